@@ -1,0 +1,135 @@
+#include "platform/FileType.h"
+#include "platform/ManualTickClock.h"
+#include "platform/ScriptedDialogService.h"
+#include "platform/StandardFolders.h"
+#include "platform/TickCounter.h"
+
+#include "OrvaneTestMain.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+
+class TestPlatformServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scriptedDialogs_answerInOrderAndLogCalls()
+    {
+        ScriptedDialogService dialogs;
+        QCOMPARE(&Dialogs(), static_cast<DialogService*>(&dialogs));
+        const QFileInfo chosen("/tmp/spells.txt");
+        const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(1, 2, 3, 4));
+        dialogs.expectMessage("Hello");
+        dialogs.expectOkCancel(false);
+        dialogs.expectOkCancel(true, "Sure?");
+        dialogs.expectOpenFile(chosen, "plainText");
+        dialogs.expectSaveFile(std::nullopt);
+        dialogs.expectColour(QColor(1, 2, 3), "Select new colour");
+        dialogs.expectPageSetup(page);
+        dialogs.expectPrint(true);
+        dialogs.expectBeep();
+        dialogs.expectOpenUrl("https://example.org/");
+
+        const FileType plain("plainText", "txt", "TEXT", "R*ch");
+        QPrinter printer;
+        Dialogs().showMessage("Hello");
+        QVERIFY(!Dialogs().askOkCancel("Replace?"));
+        QVERIFY(Dialogs().askOkCancel("Sure?"));
+        QCOMPARE(Dialogs().chooseOpenFile(plain), std::optional<QFileInfo>(chosen));
+        QVERIFY(!Dialogs().chooseSaveFile(plain, "x.txt"));
+        QCOMPARE(Dialogs().chooseColour("Select new colour", Qt::red), std::optional<QColor>(QColor(1, 2, 3)));
+        QVERIFY(Dialogs().pageSetup()->isEquivalentTo(page));
+        QVERIFY(Dialogs().print(printer));
+        Dialogs().beep();
+        Dialogs().openUrl(QUrl("https://example.org/"));
+
+        QCOMPARE(dialogs.pending(), 0);
+        QVERIFY(!dialogs.hadUnexpected());
+        QCOMPARE(dialogs.calls().size(), 10);
+        QCOMPARE(dialogs.messages(), (QStringList{"Hello", "Replace?", "Sure?"}));
+    }
+
+    void scriptedDialogs_failOnUnexpectedDialog_data()
+    {
+        QTest::addColumn<bool>("expectSomething");
+        QTest::newRow("nothing expected") << false;
+        QTest::newRow("other kind expected") << true;
+    }
+    void scriptedDialogs_failOnUnexpectedDialog()
+    {
+        QFETCH(bool, expectSomething);
+        DialogService* before = &Dialogs();
+        {
+            ScriptedDialogService dialogs;
+            if (expectSomething)
+                dialogs.expectBeep();
+            QEXPECT_FAIL("", "an unexpected dialog fails the test", Continue);
+            QVERIFY(!Dialogs().askOkCancel("Overwrite?"));
+            QVERIFY(dialogs.hadUnexpected());
+            if (expectSomething)
+                Dialogs().beep();
+        }
+        QCOMPARE(&Dialogs(), before);
+    }
+
+    void scriptedDialogs_failOnWrongText()
+    {
+        ScriptedDialogService dialogs;
+        dialogs.expectMessage("Expected text");
+        QEXPECT_FAIL("", "a message with other text fails the test", Continue);
+        Dialogs().showMessage("Other text");
+        QVERIFY(dialogs.hadUnexpected());
+    }
+
+    void fileType_filterAndMatching_data()
+    {
+        QTest::addColumn<QString>("extensions");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("matches");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no dots") << "txt" << "T (*.txt)" << "Spells.TXT" << true << "Spells.TXT";
+        QTest::newRow("with dots") << ".asc;.text;.txt" << "T (*.asc *.text *.txt)" << "a.text" << true << "a.text";
+        QTest::newRow("no extension") << "cclayout" << "T (*.cclayout)" << "card" << false << "card.cclayout";
+        QTest::newRow("suffix is not extension") << "txt" << "T (*.txt)" << "atxt" << false << "atxt.txt";
+        QTest::newRow("other extension") << "rtf" << "T (*.rtf)" << "a.txt" << false << "a.txt.rtf";
+    }
+    void fileType_filterAndMatching()
+    {
+        QFETCH(QString, extensions);
+        QFETCH(QString, filter);
+        QFETCH(QString, fileName);
+        QFETCH(bool, matches);
+        QFETCH(QString, saved);
+        const FileType type("T", extensions, "TEXT", "Orvs");
+        QCOMPARE(type.dialogFilter(), filter);
+        QCOMPARE(type.matches(fileName), matches);
+        QCOMPARE(type.withExtension(fileName), saved);
+    }
+
+    void tickCounter_manualClockReplacesAndRestores()
+    {
+        {
+            ManualTickClock clock(100);
+            QCOMPARE(TickCounter::Ticks(), 100);
+            clock.advance(31);
+            QCOMPARE(TickCounter::Ticks(), 131);
+        }
+        const qint64 a = TickCounter::Ticks();
+        QTest::qSleep(120);
+        const qint64 b = TickCounter::Ticks();
+        QVERIFY2(b - a >= 6 && b - a <= 60, qPrintable(QString::number(b - a)));
+    }
+
+    void standardFolders_liveInTheTestHome()
+    {
+        const QString home = QDir::homePath();
+        QVERIFY(StandardFolders::documents().startsWith(home));
+        QVERIFY(StandardFolders::preferences().startsWith(home));
+    }
+};
+
+ORVANE_TEST_MAIN(TestPlatformServices)
+#include "tst_platformservices.moc"

@@ -1,0 +1,111 @@
+#include "platform/NumberReader.h"
+#include "platform/TextFileReader.h"
+
+#include "OrvaneTestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <limits>
+
+class TestTextInput : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QByteArray& bytes)
+    {
+        static int n = 0;
+        const QString path = m_dir.filePath(QStringLiteral("f%1.txt").arg(++n));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write fixture");
+        return path;
+    }
+
+private slots:
+    void readLines_splitsAndDecodes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty file") << QByteArray() << QStringList();
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("no final break") << QByteArray(":\nFireball") << QStringList{":", "Fireball"};
+        QTest::newRow("mixed") << QByteArray("a\rb\r\nc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("empty lines kept") << QByteArray("a\n\n\nb") << QStringList{"a", "", "", "b"};
+        QTest::newRow("CR CR is two breaks") << QByteArray("a\r\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("only a break") << QByteArray("\n") << QStringList{""};
+        QTest::newRow("blanks kept") << QByteArray(" a \n\t:") << QStringList{" a ", "\t:"};
+        QTest::newRow("BOM dropped") << QByteArray("\xEF\xBB\xBFSchool: x\n") << QStringList{"School: x"};
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9\n") << QStringList{QStringLiteral("Caf\u00e9")};
+        QTest::newRow("Mac Roman") << QByteArray("Caf\x8E\r\xD2q\xD3") << QStringList{QStringLiteral("Caf\u00e9"), QStringLiteral("\u201cq\u201d")};
+        QTest::newRow("BOM then Mac Roman") << QByteArray("\xEF\xBB\xBF\x8E") << QStringList{QStringLiteral("\u00e9")};
+        QTest::newRow("NUL byte kept") << QByteArray("a\0b", 3) << QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b")};
+    }
+    void readLines_splitsAndDecodes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QStringList got{"left over"};
+        QString error;
+        QVERIFY(TextFileReader::readLines(writeFile(bytes), got, &error));
+        QCOMPARE(got, lines);
+        QVERIFY(error.isEmpty());
+    }
+
+    void readLines_reportsUnreadableFile()
+    {
+        QStringList got{"left over"};
+        QString error;
+        QVERIFY(!TextFileReader::readLines(m_dir.filePath("missing.txt"), got, &error));
+        QVERIFY(got.isEmpty());
+        QVERIFY(!error.isEmpty());
+
+        // A folder is not a readable file.
+        QVERIFY(!TextFileReader::readLines(m_dir.path(), got));
+    }
+
+    void leadingInt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        const int maxInt = std::numeric_limits<int>::max();
+        const int minInt = std::numeric_limits<int>::min();
+        QTest::newRow("plain") << "3" << 3;
+        QTest::newRow("trailing text") << "3(seetext)" << 3;
+        QTest::newRow("XP suffix") << "500 XP" << 500;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("decimal point stops") << "2.5" << 2;
+        QTest::newRow("group comma") << "1,000" << 1000;
+        QTest::newRow("two group commas") << "1,250,000 XP" << 1250000;
+        QTest::newRow("trailing comma") << "12," << 12;
+        QTest::newRow("comma then blank") << "12, 3" << 12;
+        QTest::newRow("double comma stops") << "1,,0" << 1;
+        QTest::newRow("leading comma") << ",5" << 0;
+        QTest::newRow("negative") << "-4" << -4;
+        QTest::newRow("plus") << "+4" << 4;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("leading blank") << " 5" << 0;
+        QTest::newRow("word") << "see text" << 0;
+        QTest::newRow("max") << "2147483647" << maxInt;
+        QTest::newRow("saturates high") << "2147483648" << maxInt;
+        QTest::newRow("saturates very high") << "99999999999999999999999" << maxInt;
+        QTest::newRow("min") << "-2147483648" << minInt;
+        QTest::newRow("saturates low") << "-99999999999" << minInt;
+        QTest::newRow("arabic-indic digits are no digits") << QStringLiteral("\u0663") << 0;
+    }
+    void leadingInt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(NumberReader::leadingInt(text), value);
+    }
+};
+
+ORVANE_TEST_MAIN(TestTextInput)
+#include "tst_textinput.moc"
