@@ -1,3 +1,4 @@
+#include "platform/AppWindow.h"
 #include "platform/FileType.h"
 #include "platform/ManualTickClock.h"
 #include "platform/ScriptedDialogService.h"
@@ -121,6 +122,35 @@ private slots:
         QTest::qSleep(120);
         const qint64 b = TickCounter::Ticks();
         QVERIFY2(b - a >= 6 && b - a <= 60, qPrintable(QString::number(b - a)));
+    }
+
+    void appWindow_asksCancelCloseWithQuitState()
+    {
+        struct HidingWindow : AppWindow
+        {
+            QList<bool> asked;
+            bool Event_CancelClose(bool appQuitting) override
+            {
+                asked.append(appQuitting);
+                if (appQuitting)
+                    return false;
+                hide();
+                return true;
+            }
+        };
+        HidingWindow w;
+        w.show();
+        QVERIFY(!w.close());
+        QVERIFY(!w.isVisible());
+        w.show();
+        AppWindow::SetApplicationQuitting(true);
+        QVERIFY(w.close());
+        AppWindow::SetApplicationQuitting(false);
+        QCOMPARE(w.asked, (QList<bool>{false, true}));
+
+        AppWindow plain;
+        plain.show();
+        QVERIFY(plain.close());
     }
 
     void standardFolders_liveInTheTestHome()
