@@ -34,3 +34,11 @@ void AppWindow::closeEvent(QCloseEvent* event)
     else
         event->accept();
 }
+
+bool AppWindow::HideUnlessQuitting(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    hide();
+    return true;
+}

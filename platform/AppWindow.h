@@ -22,4 +22,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // The answer of a secondary window that lives for the whole run: hides
+    // it and cancels the close unless the application is quitting.
+    bool HideUnlessQuitting(bool appQuitting);
 };

@@ -1,0 +1,32 @@
+#include "app/WindowHelpers.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace WindowHelpers {
+
+void ShowWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void UseBlackOnWhite(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(p);
+}
+
+void UseBlackText(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(p);
+}
+
+} // namespace WindowHelpers

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QIODevice;
+
+// Saves files so that a failure never leaves a half-written file behind: the
+// new content goes to a temporary file next to the target, which replaces
+// the target only once everything was written (QSaveFile). Until then the
+// old file stays whole.
+namespace SafeFileWriter {
+
+// Opens path for saving and hands the device to body. The file is replaced
+// only when body returns true and every byte reached the disk; otherwise the
+// old file (if any) is left as it was. Returns false on any failure, with a
+// reason in errorText when it is given.
+bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QString* errorText = nullptr);
+
+// Writes text to device as UTF-8; false unless every byte was written.
+bool writeText(QIODevice& device, const QString& text);
+
+// Writes each line followed by lineBreak; false unless every byte was written.
+bool writeLines(QIODevice& device, const QStringList& lines, const QString& lineBreak = QStringLiteral("\n"));
+
+} // namespace SafeFileWriter
