@@ -12,8 +12,8 @@
 
 namespace {
 
-// The program's version as the About window names it.
-constexpr char kVersion[] = "3.1";
+// The program's version as the About window names it (the project's version).
+constexpr char kVersion[] = ORVANE_VERSION;
 
 // The maker's home page. The program reads it from nowhere else.
 constexpr char kHomeSite[] = "https://orvane.example.org/";
