@@ -1,5 +1,7 @@
 #include "filters/FieldSettings.h"
 
+#include <algorithm>
+
 void FieldSettings::AppendCheck(bool value, const QString& caption)
 {
     m_checks.append(Check{value, caption});
@@ -8,6 +10,17 @@ void FieldSettings::AppendCheck(bool value, const QString& caption)
 int FieldSettings::CheckCount() const
 {
     return int(m_checks.size());
+}
+
+quint32 FieldSettings::CheckedBits(int width) const
+{
+    const int count = std::min({CheckCount(), width, 32});
+    quint32 bits = 0;
+    for (int key = 0; key < count; ++key) {
+        if (m_checks.at(key).Value)
+            bits |= 1u << key;
+    }
+    return bits;
 }
 
 FieldSettings::Check FieldSettings::CheckAt(int key) const

@@ -38,6 +38,11 @@ public:
     // The number of integer keys.
     int CheckCount() const;
 
+    // The checked boxes as a bit set: bit i set when the box under key i is
+    // checked, for the keys below width (at most 32); keys from width on are
+    // not read.
+    quint32 CheckedBits(int width) const;
+
     // The check box under key; an unchecked box without a caption for a key
     // that is not filed.
     Check CheckAt(int key) const;

@@ -2,8 +2,6 @@
 
 #include "spellmodel/ClassSpell.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kComponents = 6;
@@ -29,10 +27,5 @@ void SLCompFilter::Zero()
 
 void SLCompFilter::SyncFilter(const FieldSettings& settings)
 {
-    compFlags = 0;
-    const int count = std::min(settings.CheckCount(), kFlagBits);
-    for (int i = 0; i < count; ++i) {
-        if (settings.Value(i))
-            compFlags |= quint8(1u << i);
-    }
+    compFlags = quint8(settings.CheckedBits(kFlagBits));
 }

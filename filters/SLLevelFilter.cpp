@@ -2,8 +2,6 @@
 
 #include "spellmodel/ClassSpell.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kFlagBits = 16;
@@ -27,10 +25,5 @@ void SLLevelFilter::Zero()
 
 void SLLevelFilter::SyncFilter(const FieldSettings& settings)
 {
-    levelFlag = 0;
-    const int count = std::min(settings.CheckCount(), kFlagBits);
-    for (int i = 0; i < count; ++i) {
-        if (settings.Value(i))
-            levelFlag |= quint16(1u << i);
-    }
+    levelFlag = quint16(settings.CheckedBits(kFlagBits));
 }

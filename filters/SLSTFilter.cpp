@@ -46,13 +46,10 @@ void SLSTFilter::Zero()
 
 void SLSTFilter::SyncFilter(const FieldSettings& settings)
 {
+    // Only the bits of the keys given are written.
     const int count = std::min(settings.CheckCount(), kFlagBits);
-    for (int i = 0; i < count; ++i) {
-        if (settings.Value(i))
-            STFlags |= 1u << i;
-        else
-            STFlags &= ~(1u << i);
-    }
+    const quint32 written = count == kFlagBits ? ~0u : (1u << count) - 1;
+    STFlags = (STFlags & ~written) | settings.CheckedBits(kFlagBits);
 }
 
 quint32 SLSTFilter::GetFlagForSaveString(const QString& text) const
