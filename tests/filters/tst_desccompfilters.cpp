@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<int>("compFlags");
         QTest::addColumn<QString>("components");
         QTest::addColumn<bool>("passes");
-        enum { V = 1, S = 2, M = 4, F = 8, DF = 16, XP = 32 };
+        constexpr int V = 1, S = 2, M = 4, F = 8, DF = 16, XP = 32;
         QTest::newRow("nothing ticked") << 0 << "V, S, M" << false;
         QTest::newRow("V or M: somatic only") << (V | M) << "S" << false;
         QTest::newRow("V or M: verbal and somatic") << (V | M) << "V, S" << true;
