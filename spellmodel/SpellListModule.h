@@ -10,6 +10,9 @@
 #include <memory>
 
 class ClassSpell;
+class progBarWdw;
+class SpellFileStore;
+class SpellLoadProgress;
 class SpellModelHost;
 
 // The program's spell data and the vocabularies every window uses.
@@ -112,5 +115,26 @@ void GatherClasses();
 void GetCharClasses(QStringList& classes);
 // Loads each file of the preferences' automatic-load list.
 void AutoLoads();
+
+// ---- Module state, read only (debug window, tests) ------------------------
+
+// The incomplete queue: the names of the records whose "As" reference is not
+// resolved yet, each once, in the order they were queued.
+const QStringList& IncompleteSpells();
+// The loaded batches by file name; nullptr until Init or the first load.
+const CaseDict<std::shared_ptr<SpellFileStore>>* MasterSpellStore();
+// The class registry (class short form -> 0); nullptr until Init.
+const CaseDict<int>* CharClassRegistry();
+// The progress window the loaders drive; nullptr until Init.
+progBarWdw* SpellsProgress();
+
+// ---- For tests ------------------------------------------------------------
+
+// Makes the loaders report to progress instead of the progress window;
+// nullptr goes back to the window.
+void SetProgressForTesting(SpellLoadProgress* progress);
+// Back to the state at program start: no records, no queue, no batches, no
+// registry, no school colours, no progress window, no host.
+void ResetForTesting();
 
 } // namespace SpellListModule

@@ -2,6 +2,7 @@
 // character classes, descriptors and the casting-time/duration abbreviations.
 
 #include "spellmodel/SpellListModule.h"
+#include "spellmodel/SpellModelState.h"
 
 #include <array>
 #include <memory>
@@ -122,6 +123,11 @@ void CreateSchoolColours()
     for (int i = 0; i < kSchoolCount; ++i)
         table->insert(SchoolForIndex(i), DefaultColourForSchool(i));
     colourTable() = std::move(table);
+}
+
+void detail::ForgetSchoolColours()
+{
+    colourTable().reset();
 }
 
 QColor ColourForSchool(const QString& longForm)

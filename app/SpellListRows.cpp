@@ -1,0 +1,109 @@
+#include "app/SpellListRows.h"
+
+#include "filters/SLClassFilter.h"
+#include "filters/SLNameFilter.h"
+#include "spellmodel/ClassSpell.h"
+#include "spellmodel/SpellListModule.h"
+
+namespace SpellListRows {
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+const QString kTick = QString(QChar(0x221A)); // √
+const QString kDash = QStringLiteral("-");
+
+const QString& presence(const QString& line)
+{
+    return line.isEmpty() ? kDash : kTick;
+}
+
+} // namespace
+
+const QStringList& Headings()
+{
+    static const QStringList headings{
+        QStringLiteral("Name"),       QStringLiteral("School"),       QStringLiteral("Subschool"),
+        QStringLiteral("Descriptors"), QStringLiteral("Level"),       QStringLiteral("Components"),
+        QStringLiteral("Casting Time"), QStringLiteral("Range"),       QStringLiteral("Effect"),
+        QStringLiteral("Target"),      QStringLiteral("Area"),         QStringLiteral("Duration"),
+        QStringLiteral("ST"),          QStringLiteral("SR"),
+    };
+    return headings;
+}
+
+const std::array<int, kColumnCount>& Widths()
+{
+    static const std::array<int, kColumnCount> widths{200, 120, 120, 100, 100, 100, 150, 150, 60, 60, 60, 100, 100, 100};
+    return widths;
+}
+
+QString DescriptorsCell(const ClassSpell& spell, bool descAsFlags)
+{
+    return descAsFlags ? spell.GetDescFlags() : spell.GetDescriptors();
+}
+
+Rows Build(const Request& request, const std::function<void(const QString&)>& traceFlush)
+{
+    QStringList names;
+    const int last = SpellListModule::GetAllSpellNames(names);
+
+    const bool classChosen = !request.classShortForm.isEmpty();
+    SLClassFilter classFilter;
+    classFilter.className = request.classShortForm;
+    classFilter.level = -1;
+    SLNameFilter nameFilter;
+    nameFilter.nameString = request.nameString;
+    const QString classPart = QLatin1Char(' ') + request.classShortForm + QLatin1Char(' ');
+
+    Rows rows;
+    QString trace; // the trace since the last flush
+    for (int i = 0; i <= last; ++i) {
+        const QString& name = names.at(i);
+        const std::shared_ptr<ClassSpell> spell = SpellListModule::GetSpell(name);
+        trace += name;
+
+        // Every test runs for every name, whatever the others answered.
+        const bool found = spell != nullptr;
+        const bool nameOK = found && nameFilter.PassesFilter(spell);
+        const bool windowOK = found && (request.windowFilter ? request.windowFilter(spell) : true);
+        const bool classOK = found && (classChosen ? classFilter.PassesFilter(spell) : true);
+
+        if (nameOK && windowOK && classOK) {
+            Row& row = rows.emplace_back();
+            row[kName] = name;
+            row[kSchool] = spell->GetSchool();
+            row[kSubschool] = spell->GetSubSchool();
+            row[kDescriptors] = DescriptorsCell(*spell, request.descAsFlags);
+            if (classChosen) {
+                trace += classPart;
+                const QString level = QString::number(spell->GetLevel(request.classShortForm));
+                row[kLevel] = level;
+                trace += QLatin1Char(':') + level + kCR;
+            } else {
+                row[kLevel] = spell->GetAllLevels(QStringLiteral(","));
+            }
+            row[kComponents] = spell->GetComponents();
+            row[kCastingTime] = spell->GetCT();
+            row[kRange] = spell->GetRange(true);
+            row[kEffect] = presence(spell->GetEffect());
+            row[kTarget] = presence(spell->GetTarget());
+            row[kArea] = presence(spell->GetArea());
+            row[kDuration] = spell->GetDuration();
+            row[kST] = spell->GetST();
+            row[kSR] = spell->GetSR();
+        } else {
+            trace += QStringLiteral(" failed filter");
+        }
+        trace += kCR;
+
+        if (i % 20 == 0) {
+            if (traceFlush)
+                traceFlush(trace);
+            trace.clear();
+        }
+    }
+    return rows;
+}
+
+} // namespace SpellListRows

@@ -1,0 +1,250 @@
+// Reading spell list files: the batch of lines, the separator index, the
+// records built from the blocks between separators, and the retry of the
+// records whose "As" reference was not resolved yet.
+
+#include "platform/DialogService.h"
+#include "platform/TextFileReader.h"
+#include "platform/TickCounter.h"
+#include "spellmodel/ClassSpell.h"
+#include "spellmodel/SpellFileStore.h"
+#include "spellmodel/SpellListModule.h"
+#include "spellmodel/SpellLoadProgress.h"
+#include "spellmodel/SpellModelState.h"
+
+#include <QFile>
+
+#include <limits>
+
+namespace SpellListModule {
+
+using detail::State;
+
+namespace {
+
+const QString kSeparator = QStringLiteral(":");
+
+// The progress window's text is only rewritten once this many ticks have
+// passed (half a second).
+constexpr qint64 kUpdateTicks = 30;
+
+bool isSeparator(const QString& line)
+{
+    return line.size() == 1 && line.front() == u':';
+}
+
+bool allEmpty(const QStringList& lines, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (!lines.at(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Lets a pass redraw the progress controls at most once per tick, however
+// often it changes their texts.
+class RedrawThrottle
+{
+public:
+    bool due(qint64 now)
+    {
+        if (now == m_last)
+            return false;
+        m_last = now;
+        return true;
+    }
+
+private:
+    qint64 m_last = std::numeric_limits<qint64>::min();
+};
+
+// The lines of a spell list file, decoded by the platform's reader; false
+// when the file cannot be opened or read.
+bool readBatch(QFile& in, QStringList& lines)
+{
+    QString text = TextFileReader::decode(in.readAll());
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    lines = TextFileReader::splitLines(text);
+    return true;
+}
+
+CaseDict<std::shared_ptr<SpellFileStore>>& batches()
+{
+    auto& store = State().masterSpellStore;
+    if (!store)
+        store = std::make_unique<CaseDict<std::shared_ptr<SpellFileStore>>>();
+    return *store;
+}
+
+std::shared_ptr<SpellFileStore> findBatch(const QString& batchName)
+{
+    const auto& store = State().masterSpellStore;
+    return store ? store->value(batchName) : nullptr;
+}
+
+} // namespace
+
+int LoadSpellFile(const QFileInfo& file, LoadOutcome* outcome)
+{
+    const auto finish = [outcome](LoadOutcome result) {
+        if (outcome)
+            *outcome = result;
+        return result == LoadOutcome::Loaded ? 0 : 1;
+    };
+
+    const QString batchName = file.fileName();
+    if (batches().contains(batchName)) {
+        const QString question =
+            u'\'' + batchName + QStringLiteral("' Spell list batch already exists. Do you wish to overwrite it?");
+        if (!Dialogs().askOkCancel(question))
+            return finish(LoadOutcome::Declined);
+    }
+
+    QFile in(file.absoluteFilePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return finish(LoadOutcome::ReadFailed);
+
+    SpellLoadProgress* progress = detail::Progress();
+    if (progress) {
+        progress->SetTitle(QStringLiteral("Loading spells : ") + batchName);
+        progress->SetBarMaximum(0);
+        progress->ShowProgress();
+    }
+    auto batch = std::make_shared<SpellFileStore>();
+    const bool read = readBatch(in, batch->spellLine);
+    if (progress)
+        progress->HideProgress();
+    if (!read)
+        return finish(LoadOutcome::ReadFailed);
+
+    // An empty file reads as one empty line; the last block is closed by a
+    // separator the file need not have.
+    if (batch->spellLine.isEmpty())
+        batch->spellLine.append(QString());
+    if (!isSeparator(batch->spellLine.constLast()))
+        batch->spellLine.append(kSeparator);
+
+    batches().insert(batchName, std::move(batch));
+    IndexSpellSeperators(batchName);
+    return finish(LoadOutcome::Loaded);
+}
+
+void IndexSpellSeperators(const QString& batchName)
+{
+    const std::shared_ptr<SpellFileStore> batch = findBatch(batchName);
+    if (!batch)
+        return;
+    batch->seperators.clear();
+    const QStringList& lines = batch->spellLine;
+
+    SpellLoadProgress* progress = detail::Progress();
+    if (progress) {
+        progress->SetTitle(QStringLiteral("Indexing spells : ") + batchName);
+        progress->SetBarMaximum(int(lines.size()) - 1);
+        progress->SetBarValue(0);
+        progress->ShowProgress();
+    }
+
+    qint64 reference = TickCounter::Ticks();
+    int count = 0;
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        if (!isSeparator(lines.at(j)))
+            continue;
+        batch->seperators.append(int(j));
+        if (progress) {
+            progress->SetBarValue(int(j));
+            const qint64 now = TickCounter::Ticks();
+            if (now - reference > kUpdateTicks) {
+                progress->SetInfoText2(QStringLiteral("Spell count:") + QString::number(count));
+                progress->RedrawBarAndInfoText2();
+                reference = now;
+            }
+        }
+        ++count;
+    }
+
+    if (progress)
+        progress->HideProgress();
+}
+
+void CreateClassSpell(const QString& batchName)
+{
+    const std::shared_ptr<SpellFileStore> batch = findBatch(batchName);
+    if (!batch)
+        return;
+    const QStringList& lines = batch->spellLine;
+    const QList<int>& seps = batch->seperators;
+    const qsizetype blocks = seps.size() - 1;
+
+    SpellLoadProgress* progress = detail::Progress();
+    if (progress) {
+        progress->SetTitle(QStringLiteral("Spell batch : ") + batchName);
+        progress->SetBarMaximum(int(blocks));
+        progress->SetInfoText1(QStringLiteral("Creating spell objects"));
+        progress->RedrawInfoText1();
+        progress->SetBarValue(0);
+        progress->ShowProgress();
+    }
+
+    const qint64 reference = TickCounter::Ticks();
+    RedrawThrottle redraw;
+    for (qsizetype i = 0; i < blocks; ++i) {
+        const qsizetype first = seps.at(i) + 1;
+        const qsizetype end = seps.at(i + 1);
+        // Two separators in a row, or only empty lines between them: no spell.
+        if (allEmpty(lines, first, end))
+            continue;
+        // The record shares the batch's line data.
+        auto record = std::make_shared<ClassSpell>(lines.mid(first, end - first));
+        detail::FileSpell(record);
+        if (!progress)
+            continue;
+        const qint64 now = TickCounter::Ticks();
+        if (now - reference > kUpdateTicks) {
+            progress->SetInfoText2(record->GetName());
+            progress->SetBarValue(int(i));
+            if (redraw.due(now))
+                progress->RedrawBarAndInfoText2();
+        }
+    }
+
+    if (!State().incompleteSpells.isEmpty())
+        CompleteSpells(batchName);
+
+    if (progress)
+        progress->HideProgress();
+}
+
+void CompleteSpells(const QString& /*batchName*/)
+{
+    detail::ModuleState& s = State();
+    // Passes run from the end of the queue to its front, and repeat while a
+    // pass completes anything, so a chain of references resolves whatever
+    // order its records were queued in.
+    bool completedAny = true;
+    while (completedAny && !s.incompleteSpells.isEmpty()) {
+        completedAny = false;
+        QList<bool> done(s.incompleteSpells.size(), false);
+        for (qsizetype i = s.incompleteSpells.size() - 1; i >= 0; --i) {
+            const std::shared_ptr<ClassSpell> record = GetSpell(s.incompleteSpells.at(i));
+            if (record && record->Complete()) {
+                done[i] = true;
+                completedAny = true;
+            }
+        }
+        if (!completedAny)
+            break;
+        QStringList remaining;
+        remaining.reserve(s.incompleteSpells.size());
+        for (qsizetype i = 0; i < s.incompleteSpells.size(); ++i) {
+            if (i < done.size() && done.at(i))
+                s.incompleteFolded.remove(CaseDict<int>::fold(s.incompleteSpells.at(i)));
+            else
+                remaining.append(s.incompleteSpells.at(i));
+        }
+        s.incompleteSpells = std::move(remaining);
+    }
+}
+
+} // namespace SpellListModule

@@ -1,0 +1,67 @@
+#pragma once
+
+// The module state of SpellListModule, shared by the source files of the
+// spell model (spell table, loaders, start-up). Nothing outside spellmodel/
+// includes this header; the rest of the program goes through
+// SpellListModule.h.
+
+#include "platform/CaseDict.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ClassSpell;
+class progBarWdw;
+class SpellFileStore;
+class SpellLoadProgress;
+class SpellModelHost;
+
+namespace SpellListModule::detail {
+
+struct ModuleState
+{
+    ModuleState();
+    ~ModuleState();
+    ModuleState(const ModuleState&) = delete;
+    ModuleState& operator=(const ModuleState&) = delete;
+
+    // The spell table: spell name -> record, one record per name.
+    CaseDict<std::shared_ptr<ClassSpell>> spellObjects;
+
+    // The incomplete queue in the order the names were added, and the same
+    // names case-folded, so that adding a name is not a scan of the queue.
+    QStringList incompleteSpells;
+    QSet<QString> incompleteFolded;
+
+    // The loaded batches: file name -> batch. Made by Init (or by the first
+    // load, whichever comes first).
+    std::unique_ptr<CaseDict<std::shared_ptr<SpellFileStore>>> masterSpellStore;
+
+    // The class registry: class short form -> 0. Made by Init.
+    std::unique_ptr<CaseDict<int>> charClasses;
+
+    // The progress window, made by Init, and what the loaders report to
+    // instead of it when a test installs something else.
+    std::unique_ptr<progBarWdw> spellsProgress;
+    SpellLoadProgress* progressOverride = nullptr;
+
+    SpellModelHost* host = nullptr;
+};
+
+ModuleState& State();
+
+// Files record in the spell table under its name, replacing any record
+// whose name differs from it at most in case.
+void FileSpell(const std::shared_ptr<ClassSpell>& record);
+
+// What the loaders report their progress to: the installed override, else
+// the progress window, else nothing (nullptr).
+SpellLoadProgress* Progress();
+
+// Forgets the school colour table (it is made again by CreateSchoolColours).
+void ForgetSchoolColours();
+
+} // namespace SpellListModule::detail

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/AppWindow.h"
+#include "spellmodel/SpellLoadProgress.h"
+
+class QLabel;
+class QProgressBar;
+
+// The small movable-modal window that shows which spell list file is being
+// loaded and how far the load has come. It has no behaviour of its own: the
+// loaders drive it through SpellLoadProgress. Its labels show file names and
+// spell names, always as plain text.
+class progBarWdw : public AppWindow, public SpellLoadProgress
+{
+    Q_OBJECT
+
+public:
+    explicit progBarWdw(QWidget* parent = nullptr);
+    ~progBarWdw() override;
+
+    QLabel* infotext1 = nullptr;
+    QLabel* InfoText2 = nullptr;
+    QProgressBar* progBar = nullptr;
+
+    void SetTitle(const QString& title) override;
+    void SetBarMaximum(int maximum) override;
+    void SetBarValue(int value) override;
+    void SetInfoText1(const QString& text) override;
+    void SetInfoText2(const QString& text) override;
+    void RedrawInfoText1() override;
+    void RedrawBarAndInfoText2() override;
+    void ShowProgress() override;
+    void HideProgress() override;
+};

@@ -1,0 +1,429 @@
+#include "AppTestSupport.h"
+
+#include "app/AboutWdw.h"
+#include "app/DebugWdw.h"
+#include "app/MenuBar1.h"
+#include "app/PrefsWdw.h"
+#include "app/SpellListModel.h"
+#include "app/SpellListWdw.h"
+#include "cardlayout/CCLayoutWdw.h"
+#include "filterwindow/FilterWdw.h"
+#include "platform/PageSetupString.h"
+#include "platform/ScriptedDialogService.h"
+#include "textlayout/LayoutWdw.h"
+
+#include "OrvaneTestMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPageSize>
+
+using namespace apptest;
+
+namespace {
+
+const QString kSpells = QStringLiteral(ORVANE_FIXTURES "/spells/");
+
+// Watches start-up from outside: which program windows are shown, in what
+// order, and what the main list's rebuilds saw of the filter window.
+class StartupObserver : public QObject
+{
+public:
+    StartupObserver() { qApp->installEventFilter(this); }
+    ~StartupObserver() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;                  // class names of the windows shown, in order
+    QList<int> rowsBeforeFilterWindow;  // the main list's rows at each rebuild step before it
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = qobject_cast<AppWindow*>(watched);
+        if (event->type() != QEvent::Show || !w || !w->isWindow())
+            return false;
+        shown.append(QString::fromLatin1(w->metaObject()->className()));
+        if (auto* main = qobject_cast<SpellListWdw*>(w)) {
+            connect(main->Model(), &QAbstractItemModel::modelReset, this, [this, main] {
+                if (!App::Get()->fw)
+                    rowsBeforeFilterWindow.append(main->Model()->rowCount());
+            });
+        }
+        return false;
+    }
+};
+
+QStringList PopupRows(const QComboBox* popup)
+{
+    QStringList rows;
+    for (int i = 0; i < popup->count(); ++i)
+        rows.append(popup->itemText(i));
+    return rows;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray ExpectedPrefsFile(const QStringList& prefLines)
+{
+    QByteArray out = "#Orvane v3 prefs file\n#Format - <key>:<value>\n#May eventually be converted to XML\n";
+    for (const QString& line : prefLines)
+        out += line.toUtf8() + "\n";
+    return out;
+}
+
+void Activate(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(!App::Get()); }
+
+    void startup_createsTheWindowsInOrder()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        ScriptedDialogService dialogs;
+        StartupObserver observer;
+        RunningApp run;
+        QVERIFY(run.start());
+        App* app = run.app.get();
+        QCOMPARE(App::Get(), app);
+        QCOMPARE(App::Get(), App::Get());
+
+        // The main list is shown and filled before the filter window exists.
+        // The master list loads (with its progress window) before any of them.
+        QCOMPARE(observer.shown.first(), QString("progBarWdw"));
+        observer.shown.removeAll("progBarWdw");
+        QCOMPARE(observer.shown, (QStringList{"SpellListWdw", "FilterWdw"}));
+        QCOMPARE(observer.rowsBeforeFilterWindow, (QList<int>{0, 5}));
+
+        QVERIFY(app->mainWdw->isVisible());
+        QVERIFY(app->fw->isVisible());
+        for (QWidget* hidden : {static_cast<QWidget*>(app->debug), static_cast<QWidget*>(app->pw),
+                                static_cast<QWidget*>(app->lw), static_cast<QWidget*>(FindWindow<CCLayoutWdw>())})
+            QVERIFY(hidden && !hidden->isVisible());
+        QVERIFY(!app->mainWdw->UseFilterCheck()->isChecked());
+        QCOMPARE(app->spellListFolder.filePath(), QFileInfo(home.dataFolder()).canonicalFilePath());
+        QVERIFY(app->spellListFolder.isDir());
+
+        // The Debug item is not shown; the rest of the Windows menu is.
+        QVERIFY(!app->MenuBar()->Item("DebugMI")->isVisible());
+        QVERIFY(app->MenuBar()->Item("FilterWdwMenu")->isVisible());
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
+    void startup_unusableDataOrNoMasterList_endsWithMessage_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("data folder is a file")
+            << "file" << "A file or object name 'SpellListFolder' in ~/Documents must be renamed or moved." << 1;
+        QTest::newRow("data folder is a link")
+            << "link" << "A file or object name 'SpellListFolder' in ~/Documents must be renamed or moved." << 1;
+        QTest::newRow("folder cannot be made")
+            << "documents is a file"
+            << "Orvane could not create the folder 'SpellListFolder' in ~/Documents. Application must quit" << 1;
+        QTest::newRow("no master list")
+            << "no master list" << "Master spell list file is missing. Orvane cannot run without it" << 2;
+    }
+    void startup_unusableDataOrNoMasterList_endsWithMessage()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QFETCH(int, exitCode);
+        TestHome home;
+        if (setup == "file") {
+            QDir().mkpath(home.documents());
+            TestHome::writeFile(home.dataFolder(), "not a folder");
+        } else if (setup == "link") {
+            QDir().mkpath(home.path() + "/elsewhere");
+            QDir().mkpath(home.documents());
+            QVERIFY(QFile::link(home.path() + "/elsewhere", home.dataFolder()));
+        } else if (setup == "documents is a file") {
+            TestHome::writeFile(home.documents(), "not a folder");
+        }
+
+        ScriptedDialogService dialogs;
+        dialogs.expectMessage(message);
+        StartupObserver observer;
+        RunningApp run;
+        QVERIFY(!run.start());
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(!observer.shown.contains("SpellListWdw"));
+        QCOMPARE(dialogs.messages(), QStringList{message});
+        QVERIFY(!QFileInfo::exists(home.prefsFile()));
+        // Without a master list the data folder was still made.
+        if (setup == "no master list")
+            QVERIFY(QFileInfo(home.dataFolder()).isDir());
+    }
+
+    void preferences_keysInAnyCase_andWrittenAtQuit()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        TestHome::writeFile(home.prefsFile(), "#Orvane v3 prefs file\n"
+                                              "a line without a colon\n"
+                                              "ABJCOLOR:1 2 3\n"
+                                              "evocolor: 4 5 6\n"
+                                              ":starts with a colon\n");
+        ScriptedDialogService dialogs;
+        QByteArray firstFile;
+        for (int run = 0; run < 2; ++run) {
+            RunningApp program;
+            QVERIFY(program.start());
+            QCOMPARE(SpellListModule::ColourForSchool("abjuration"), QColor(1, 2, 3));
+            QCOMPARE(SpellListModule::ColourForSchool("evocation"), QColor(4, 5, 6));
+            const QStringList lines = program->pw->GetPrefArray();
+            program->Quit();
+            // Exactly the three header lines, then the window's lines.
+            const QByteArray written = ReadAll(home.prefsFile());
+            QCOMPARE(written, ExpectedPrefsFile(lines));
+            QVERIFY(written.contains("\nabjColor:1 2 3\n"));
+            if (run == 0)
+                firstFile = written;
+            else
+                QCOMPARE(written, firstFile);
+        }
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
+    void quit_unwritablePreferences_messageOnceAndStillQuits()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        // A plain file where the preferences folder should be.
+        TestHome::writeFile(home.path() + "/blocker", "");
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/blocker/config").toLocal8Bit());
+
+        ScriptedDialogService dialogs;
+        dialogs.expectMessage("Could not save preferences due to filing system error");
+        program->Quit();
+        program->Quit();
+        QCOMPARE(dialogs.messages().size(), 1);
+        QVERIFY(AppWindow::ApplicationQuitting());
+        for (QWidget* w : {static_cast<QWidget*>(program->mainWdw), static_cast<QWidget*>(program->fw)})
+            QVERIFY(!w->isVisible());
+    }
+
+    void quit_leavesAnUnreadablePreferencesFileAlone()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        QVERIFY(QDir().mkpath(home.prefsFile())); // a folder cannot be read as the file
+        ScriptedDialogService dialogs;
+        RunningApp program;
+        QVERIFY(program.start());
+        program->Quit();
+        QVERIFY(QFileInfo(home.prefsFile()).isDir());
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
+    void quit_afterStartupEndedEarly_writesNothing()
+    {
+        TestHome home; // no master list
+        ScriptedDialogService dialogs;
+        dialogs.expectMessage("Master spell list file is missing. Orvane cannot run without it");
+        SpellListModule::ResetForTesting();
+        AppStartup::_InitFileTypes();
+        std::unique_ptr<App> app = AppStartup::_NewAppInstance();
+        AppStartup::_ApplicationAddMenuHandlers(*app);
+        QVERIFY(!app->Event_Open());
+        QVERIFY(app->pw);
+        QVERIFY(!app->Event_CancelClose());
+        app->Quit();
+        QVERIFY(!QFileInfo::exists(home.prefsFile()));
+        app.reset();
+        SpellListModule::ResetForTesting();
+        AppWindow::SetApplicationQuitting(false);
+    }
+
+    void close_enabledOnlyForSecondaryWindows()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        QAction* close = program->MenuBar()->Item("CloseMI");
+
+        Activate(program->mainWdw);
+        program->Event_EnableMenuItems();
+        QVERIFY(!close->isEnabled());
+        close->trigger();
+        program->InvokeMenuHandler("CloseMI");
+        QVERIFY(program->mainWdw->isVisible());
+
+        Activate(program->fw);
+        program->Event_EnableMenuItems();
+        QVERIFY(close->isEnabled());
+        close->trigger();
+        QVERIFY(!program->fw->isVisible());
+        program->MenuBar()->Item("FilterWdwMenu")->trigger();
+        QVERIFY(program->fw->isVisible());
+
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QTRY_VERIFY(!QApplication::activeWindow());
+        program->Event_EnableMenuItems();
+        QVERIFY(!close->isEnabled());
+    }
+
+    void windowCommands_showTheirWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("windowClass");
+        QTest::newRow("Filters") << "FilterWdwMenu" << "FilterWdw";
+        QTest::newRow("Layout") << "LayoutMI" << "LayoutWdw";
+        QTest::newRow("CC Layout") << "CCLayoutItem" << "CCLayoutWdw";
+        QTest::newRow("Preferences") << "PrefsMI" << "PrefsWdw";
+        QTest::newRow("Debug") << "DebugMI" << "DebugWdw";
+        QTest::newRow("About") << "AboutMI" << "AboutWdw";
+    }
+    void windowCommands_showTheirWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, windowClass);
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        auto find = [&]() -> QWidget* {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (windowClass == QLatin1String(w->metaObject()->className()))
+                    return w;
+            }
+            return nullptr;
+        };
+        if (QWidget* before = find())
+            before->hide();
+        QVERIFY(program->InvokeMenuHandler(item));
+        QWidget* w = find();
+        QVERIFY(w && w->isVisible());
+        // Again while visible: the same window, still visible.
+        QVERIFY(program->InvokeMenuHandler(item));
+        QCOMPARE(find(), w);
+        QVERIFY(w->isVisible());
+    }
+
+    void debugItem_hiddenButItsShortcutShowsTheWindow()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        Activate(program->mainWdw);
+        QVERIFY(!program->debug->isVisible());
+        QTest::keyClick(program->mainWdw, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        QTRY_VERIFY(program->debug->isVisible());
+    }
+
+    void import_loadsBuildsAndRefills_data()
+    {
+        QTest::addColumn<QString>("file");      // empty: the dialog is cancelled
+        QTest::addColumn<int>("replaceAnswer"); // -1: no replace question
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("newClassRow");
+        QTest::newRow("new class") << "import_warlock.txt" << -1 << "" << 6 << "Wlk";
+        QTest::newRow("cancelled") << "" << -1 << "" << 5 << "";
+        QTest::newRow("cannot be read") << "no_such_file.txt" << -1 << "Could not load 'no_such_file.txt'" << 5 << "";
+        QTest::newRow("replace declined") << "other/all.txt" << 0 << "" << 5 << "";
+        QTest::newRow("replace accepted") << "other/all.txt" << 1 << "" << 6 << "";
+    }
+    void import_loadsBuildsAndRefills()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, replaceAnswer);
+        QFETCH(QString, message);
+        QFETCH(int, rows);
+        QFETCH(QString, newClassRow);
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        SpellListWdw* main = program->mainWdw;
+        const QStringList popupBefore = PopupRows(main->ClassPopup());
+
+        ScriptedDialogService dialogs;
+        dialogs.expectOpenFile(file.isEmpty() ? std::nullopt : std::optional<QFileInfo>(QFileInfo(kSpells + file)),
+                               "plainText");
+        if (replaceAnswer >= 0)
+            dialogs.expectOkCancel(replaceAnswer == 1,
+                                   "'all.txt' Spell list batch already exists. Do you wish to overwrite it?");
+        if (!message.isEmpty())
+            dialogs.expectMessage(message);
+        program->MenuBar()->Item("ImportMI")->trigger();
+        QCOMPARE(dialogs.pending(), 0);
+        QVERIFY(!dialogs.hadUnexpected());
+
+        QCOMPARE(main->Model()->rowCount(), rows);
+        QCOMPARE(main->spellCountLabel()->text(), QString::number(rows));
+        if (newClassRow.isEmpty())
+            QCOMPARE(PopupRows(main->ClassPopup()), popupBefore);
+        else
+            QCOMPARE(PopupRows(main->ClassPopup()), popupBefore + QStringList{newClassRow});
+    }
+
+    void pageSetup_storesTheConfirmedSetup()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        CCLayoutWdw* ccw = FindWindow<CCLayoutWdw>();
+        QVERIFY(ccw);
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                             QPageLayout::Millimeter);
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36));
+
+        ScriptedDialogService dialogs;
+        dialogs.expectPageSetup(std::nullopt);
+        dialogs.expectPageSetup(a4);
+        dialogs.expectPageSetup(letter);
+        dialogs.expectPageSetup(std::nullopt);
+        QAction* item = program->MenuBar()->Item("PageSetupItem");
+        item->trigger();
+        QCOMPARE(ccw->pgInfo, QString());
+        item->trigger();
+        QCOMPARE(PageSetupString::toPageLayout(ccw->pgInfo), std::optional<QPageLayout>(a4));
+        item->trigger();
+        QCOMPARE(PageSetupString::toPageLayout(ccw->pgInfo), std::optional<QPageLayout>(letter));
+        item->trigger();
+        QCOMPARE(PageSetupString::toPageLayout(ccw->pgInfo), std::optional<QPageLayout>(letter));
+    }
+
+    void about_closedWindowIsMadeAnew()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        QVERIFY(program->InvokeMenuHandler("AboutMI"));
+        QPointer<AboutWdw> first = FindWindow<AboutWdw>();
+        QVERIFY(first && first->isVisible());
+        first->close();
+        QTRY_VERIFY(!first);
+        QVERIFY(program->InvokeMenuHandler("AboutMI"));
+        QVERIFY(FindWindow<AboutWdw>() && FindWindow<AboutWdw>()->isVisible());
+    }
+};
+
+ORVANE_TEST_MAIN(TestApp)
+#include "tst_app.moc"
