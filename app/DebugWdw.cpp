@@ -3,6 +3,8 @@
 #include "app/WindowHelpers.h"
 #include "platform/AnchorLayout.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 DebugWdw::DebugWdw(QWidget* parent)
@@ -29,6 +31,54 @@ DebugWdw::DebugWdw(QWidget* parent)
 }
 
 DebugWdw::~DebugWdw() = default;
+
+QTextEdit* DebugWdw::debugText()
+{
+    PutPendingText();
+    return m_debugText;
+}
+
+void DebugWdw::ClearTrace()
+{
+    m_clearPending = true;
+    m_pending.clear();
+    if (isVisible())
+        PutPendingText();
+}
+
+void DebugWdw::AppendTrace(const QString& text)
+{
+    m_pending += text;
+    if (isVisible())
+        PutPendingText();
+}
+
+void DebugWdw::PutPendingText()
+{
+    if (!m_clearPending && m_pending.isEmpty())
+        return;
+    // A trace is not something to undo; keeping it out of the undo history
+    // also keeps the history from growing with every rebuild.
+    QTextDocument* document = m_debugText->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    if (m_clearPending)
+        document->clear();
+    if (!m_pending.isEmpty()) {
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(m_pending);
+    }
+    document->setUndoRedoEnabled(undo);
+    m_clearPending = false;
+    m_pending.clear();
+}
+
+void DebugWdw::showEvent(QShowEvent* event)
+{
+    PutPendingText();
+    AppWindow::showEvent(event);
+}
 
 bool DebugWdw::Event_CancelClose(bool appQuitting)
 {

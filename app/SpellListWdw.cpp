@@ -23,8 +23,6 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableView>
-#include <QTextCursor>
-#include <QTextEdit>
 
 namespace {
 
@@ -236,13 +234,9 @@ void SpellListWdw::Reload()
     m_model->SetRows({});
 
     App* app = App::Get();
-    QTextEdit* trace = app && app->debug ? app->debug->debugText() : nullptr;
-    QTextCursor cursor;
-    if (trace) {
-        trace->document()->setUndoRedoEnabled(false);
-        trace->clear();
-        cursor = QTextCursor(trace->document());
-    }
+    DebugWdw* debug = app ? app->debug : nullptr;
+    if (debug)
+        debug->ClearTrace();
 
     SpellListRows::Request request;
     const int chosen = m_classPopup->currentIndex();
@@ -256,14 +250,10 @@ void SpellListWdw::Reload()
     request.descAsFlags = showDescAsFlags;
 
     // The trace reaches the debug window at every 20th name.
-    SpellListRows::Rows rows = SpellListRows::Build(request, [&](const QString& chunk) {
-        if (trace) {
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(chunk);
-        }
+    SpellListRows::Rows rows = SpellListRows::Build(request, [debug](const QString& chunk) {
+        if (debug)
+            debug->AppendTrace(chunk);
     });
-    if (trace)
-        trace->document()->setUndoRedoEnabled(true);
 
     m_model->SetRows(std::move(rows));
     if (hadSelection)

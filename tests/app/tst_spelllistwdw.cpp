@@ -199,14 +199,17 @@ private slots:
     void trace_reachesTheDebugWindowEvery20Names_data()
     {
         QTest::addColumn<QString>("classRow");
+        QTest::addColumn<bool>("debugShown");
         QTest::addColumn<int>("lines");
         // 45 names: the trace goes over after names 0, 20 and 40.
-        QTest::newRow("no class") << "" << 41;
-        QTest::newRow("Wizard") << "Wizard" << 41 + 21;
+        QTest::newRow("no class") << "" << false << 41;
+        QTest::newRow("Wizard") << "Wizard" << false << 41 + 21;
+        QTest::newRow("Wizard, debug window open") << "Wizard" << true << 41 + 21;
     }
     void trace_reachesTheDebugWindowEvery20Names()
     {
         QFETCH(QString, classRow);
+        QFETCH(bool, debugShown);
         QFETCH(int, lines);
         QByteArray list;
         for (int i = 0; i < 45; ++i)
@@ -214,6 +217,9 @@ private slots:
                           i % 2 == 0 ? "Level: Wiz 1\n" : "Level: Clr 2\n");
         SpellListWdw* w = StartOn(list);
         QVERIFY(w);
+        DebugWdw* debug = (*m_program)->debug;
+        if (debugShown)
+            debug->show();
         ChooseClass(w, classRow);
         w->Reload();
         QCOMPARE(w->spellCountLabel()->text(), classRow.isEmpty() ? QString("45") : QString("23"));
@@ -229,7 +235,9 @@ private slots:
                 expected << name + " failed filter";
         }
         expected << ""; // the text ends with a line break
-        const QStringList shown = (*m_program)->debug->debugText()->toPlainText().split(u'\n');
+        // An open window shows the trace at once; a hidden one has it as soon as it is asked.
+        const QTextEdit* area = debugShown ? debug->findChild<QTextEdit*>("debugText") : debug->debugText();
+        const QStringList shown = area->toPlainText().split(u'\n');
         QCOMPARE(shown.size(), lines + 1);
         QCOMPARE(shown, expected);
     }
