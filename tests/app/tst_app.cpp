@@ -255,6 +255,19 @@ private slots:
         AppWindow::SetApplicationQuitting(false);
     }
 
+    void mainWindowCloseRequest_quitsTheProgram()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        RunningApp program;
+        QVERIFY(program.start());
+        // The window itself stays; the program quits, saving its preferences.
+        QVERIFY(!program->mainWdw->close());
+        QTRY_VERIFY(AppWindow::ApplicationQuitting());
+        QVERIFY(QFileInfo::exists(home.prefsFile()));
+        QVERIFY(!program->mainWdw->isVisible());
+    }
+
     void close_enabledOnlyForSecondaryWindows()
     {
         TestHome home;

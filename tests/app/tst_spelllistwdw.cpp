@@ -349,6 +349,13 @@ private slots:
         w->SpellListTable()->clearSelection();
         QCOMPARE(info->spellNameText()->text(), QString());
         QCOMPARE(info->TargetText()->text(), QString());
+
+        // A rebuild removes the selection, and so empties the window too.
+        w->SpellListTable()->selectRow(0);
+        QCOMPARE(info->spellNameText()->text(), QString("Amber Lantern"));
+        w->Reload();
+        QVERIFY(!w->SpellListTable()->selectionModel()->hasSelection());
+        QCOMPARE(info->spellNameText()->text(), QString());
     }
 
     void infoWindow_unreadableSpell_showsInvalid()
