@@ -49,13 +49,7 @@ InfoWindow::InfoWindow(QWidget* parent)
         QWidget* w = nullptr;
         const QString text = QString::fromUtf8(spec.text);
         switch (spec.kind) {
-        case Kind::Label: {
-            auto* label = new QLabel(text, this);
-            label->setTextFormat(Qt::PlainText);
-            WindowHelpers::UseBlackText(label);
-            w = label;
-            break;
-        }
+        case Kind::Label: w = WindowHelpers::NewLabel(text, this); break;
         case Kind::Field: {
             auto* field = new QLineEdit(this);
             field->setReadOnly(true);

@@ -125,13 +125,7 @@ void SpellListWdw::BuildControls()
         switch (spec.kind) {
         case Kind::Table: w = m_table = new QTableView(this); break;
         case Kind::Popup: w = m_classPopup = new QComboBox(this); break;
-        case Kind::Label: {
-            auto* label = new QLabel(text, this);
-            label->setTextFormat(Qt::PlainText);
-            WindowHelpers::UseBlackText(label);
-            w = label;
-            break;
-        }
+        case Kind::Label: w = WindowHelpers::NewLabel(text, this); break;
         case Kind::Button: {
             auto* button = new QPushButton(text, this);
             button->setAutoDefault(false);

@@ -1,5 +1,6 @@
 #include "app/WindowHelpers.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,6 +28,14 @@ void UseBlackText(QWidget* widget)
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(p);
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    UseBlackText(label);
+    return label;
 }
 
 } // namespace WindowHelpers

@@ -1,5 +1,7 @@
 #pragma once
 
+class QLabel;
+class QString;
 class QWidget;
 
 // Small things that several of the application's windows do alike.
@@ -14,5 +16,8 @@ void UseBlackOnWhite(QWidget* widget);
 
 // Black text on the window's own background (labels).
 void UseBlackText(QWidget* widget);
+
+// A label of the program's windows: plain text (never rich text), in black.
+QLabel* NewLabel(const QString& text, QWidget* parent);
 
 } // namespace WindowHelpers

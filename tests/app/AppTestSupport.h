@@ -72,6 +72,13 @@ private:
     QByteArray m_oldConfig;
 };
 
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // One spell block in the list format: the name line, then the given lines.
 inline QByteArray Block(const QByteArray& name, const QByteArray& lines)
 {

@@ -62,12 +62,6 @@ QStringList PopupRows(const QComboBox* popup)
     return rows;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 QByteArray ExpectedPrefsFile(const QStringList& prefLines)
 {
     QByteArray out = "#Orvane v3 prefs file\n#Format - <key>:<value>\n#May eventually be converted to XML\n";
@@ -75,6 +69,19 @@ QByteArray ExpectedPrefsFile(const QStringList& prefLines)
         out += line.toUtf8() + "\n";
     return out;
 }
+
+// The program started on the small fixture list in a home folder of its own.
+struct OnMiniList
+{
+    OnMiniList()
+    {
+        home.copyMasterList(kSpells + "mini.txt");
+        started = program.start();
+    }
+    TestHome home;
+    RunningApp program;
+    bool started = false;
+};
 
 void Activate(QWidget* w)
 {
@@ -205,10 +212,10 @@ private slots:
 
     void quit_unwritablePreferences_messageOnceAndStillQuits()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        TestHome& home = run.home;
+        RunningApp& program = run.program;
         // A plain file where the preferences folder should be.
         TestHome::writeFile(home.path() + "/blocker", "");
         qputenv("XDG_CONFIG_HOME", (home.path() + "/blocker/config").toLocal8Bit());
@@ -257,10 +264,10 @@ private slots:
 
     void mainWindowCloseRequest_quitsTheProgram()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        TestHome& home = run.home;
+        RunningApp& program = run.program;
         // The window itself stays; the program quits, saving its preferences.
         QVERIFY(!program->mainWdw->close());
         QTRY_VERIFY(AppWindow::ApplicationQuitting());
@@ -270,10 +277,9 @@ private slots:
 
     void close_enabledOnlyForSecondaryWindows()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         QAction* close = program->MenuBar()->Item("CloseMI");
 
         Activate(program->mainWdw);
@@ -313,10 +319,9 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, windowClass);
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         auto find = [&]() -> QWidget* {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (windowClass == QLatin1String(w->metaObject()->className()))
@@ -337,10 +342,9 @@ private slots:
 
     void debugItem_hiddenButItsShortcutShowsTheWindow()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         Activate(program->mainWdw);
         QVERIFY(!program->debug->isVisible());
         QTest::keyClick(program->mainWdw, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
@@ -367,10 +371,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, rows);
         QFETCH(QString, newClassRow);
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         SpellListWdw* main = program->mainWdw;
         const QStringList popupBefore = PopupRows(main->ClassPopup());
 
@@ -396,10 +399,9 @@ private slots:
 
     void pageSetup_storesTheConfirmedSetup()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         CCLayoutWdw* ccw = FindWindow<CCLayoutWdw>();
         QVERIFY(ccw);
         const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
@@ -424,10 +426,9 @@ private slots:
 
     void about_closedWindowIsMadeAnew()
     {
-        TestHome home;
-        home.copyMasterList(kSpells + "mini.txt");
-        RunningApp program;
-        QVERIFY(program.start());
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
         QVERIFY(program->InvokeMenuHandler("AboutMI"));
         QPointer<AboutWdw> first = FindWindow<AboutWdw>();
         QVERIFY(first && first->isVisible());

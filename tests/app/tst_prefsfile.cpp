@@ -1,3 +1,5 @@
+#include "AppTestSupport.h"
+
 #include "app/PrefsFile.h"
 #include "platform/FailingDevice.h"
 
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using apptest::ReadAll;
+
 namespace {
 
 // The dictionary as "key=value" entries in its own order.
@@ -17,12 +21,6 @@ QString Render(const CaseDict<QString>& prefs)
     for (const auto& e : prefs)
         out.append(e.key + u'=' + e.value);
     return out.join(u'|');
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
