@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QWindow>
@@ -38,7 +39,7 @@ const QString kDataFolderName = QStringLiteral("SpellListFolder");
 int CreateFolder(const QString& path)
 {
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path.toStdString()), ec);
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(path).toStdString()), ec);
     if (QFileInfo(path).isDir())
         return 0;
     return ec.value() != 0 ? ec.value() : 1;
