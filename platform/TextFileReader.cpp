@@ -50,6 +50,76 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+namespace {
+
+// Calls line(bytes, isFirst) for each line of bytes, split as splitLines
+// splits text (LF, CR and CRLF end a line; a final line break starts no
+// other line); stops early when line returns false.
+template <typename LineFn>
+void forEachLine(QByteArrayView bytes, LineFn line)
+{
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        if (!line(bytes.sliced(start, i - start), start == 0))
+            return;
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        line(bytes.sliced(start), start == 0);
+}
+
+qsizetype countLines(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    forEachLine(bytes, [&count](QByteArrayView, bool) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+} // namespace
+
+QStringList decodeLines(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+
+    QStringList lines;
+    lines.reserve(countLines(view));
+
+    if (view.isValidUtf8()) {
+        // As decode() does, the first line loses a byte-order mark at its
+        // start (fromUtf8 drops it); one at the start of any other line is
+        // text.
+        QStringDecoder keepBom(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        forEachLine(view, [&](QByteArrayView line, bool isFirst) {
+            if (!isFirst && line.startsWith("\xEF\xBB\xBF"))
+                lines.append(keepBom.decode(line));
+            else
+                lines.append(QString::fromUtf8(line));
+            return true;
+        });
+        return lines;
+    }
+
+    QStringDecoder macRoman("macintosh");
+    forEachLine(view, [&](QByteArrayView line, bool) {
+        lines.append(macRoman.isValid() ? macRoman.decode(line) : QString::fromLatin1(line));
+        return true;
+    });
+    return lines;
+}
+
 bool readLines(const QString& path, QStringList& lines, QString* errorText)
 {
     lines.clear();
@@ -65,7 +135,7 @@ bool readLines(const QString& path, QStringList& lines, QString* errorText)
             *errorText = file.errorString();
         return false;
     }
-    lines = splitLines(decode(bytes));
+    lines = decodeLines(bytes);
     return true;
 }
 
