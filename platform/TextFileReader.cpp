@@ -52,9 +52,9 @@ QStringList splitLines(const QString& text)
 
 namespace {
 
-// Calls line(bytes, isFirst) for each line of bytes, split as splitLines
-// splits text (LF, CR and CRLF end a line; a final line break starts no
-// other line); stops early when line returns false.
+// Calls line(bytes) for each line of bytes, split as splitLines splits
+// text: LF, CR and CRLF end a line, and a final line break starts no other
+// line.
 template <typename LineFn>
 void forEachLine(QByteArrayView bytes, LineFn line)
 {
@@ -65,23 +65,19 @@ void forEachLine(QByteArrayView bytes, LineFn line)
         const char c = data[i];
         if (c != '\n' && c != '\r')
             continue;
-        if (!line(bytes.sliced(start, i - start), start == 0))
-            return;
+        line(bytes.sliced(start, i - start));
         if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        line(bytes.sliced(start), start == 0);
+        line(bytes.sliced(start));
 }
 
 qsizetype countLines(QByteArrayView bytes)
 {
     qsizetype count = 0;
-    forEachLine(bytes, [&count](QByteArrayView, bool) {
-        ++count;
-        return true;
-    });
+    forEachLine(bytes, [&count](QByteArrayView) { ++count; });
     return count;
 }
 
@@ -89,33 +85,31 @@ qsizetype countLines(QByteArrayView bytes)
 
 QStringList decodeLines(const QByteArray& bytes)
 {
+    static constexpr QByteArrayView bom("\xEF\xBB\xBF");
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
+    if (view.startsWith(bom))
         view = view.sliced(3);
 
     QStringList lines;
-    lines.reserve(countLines(view));
-
     if (view.isValidUtf8()) {
-        // As decode() does, the first line loses a byte-order mark at its
-        // start (fromUtf8 drops it); one at the start of any other line is
-        // text.
+        // As in decode(), the UTF-8 decoder drops one more byte-order mark
+        // at the start of the text; one at the start of any line after that
+        // is text (fromUtf8 would drop it).
+        if (view.startsWith(bom))
+            view = view.sliced(3);
+        lines.reserve(countLines(view));
         QStringDecoder keepBom(QStringDecoder::Utf8,
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        forEachLine(view, [&](QByteArrayView line, bool isFirst) {
-            if (!isFirst && line.startsWith("\xEF\xBB\xBF"))
-                lines.append(keepBom.decode(line));
-            else
-                lines.append(QString::fromUtf8(line));
-            return true;
+        forEachLine(view, [&](QByteArrayView line) {
+            lines.append(line.startsWith(bom) ? QString(keepBom.decode(line)) : QString::fromUtf8(line));
         });
         return lines;
     }
 
+    lines.reserve(countLines(view));
     QStringDecoder macRoman("macintosh");
-    forEachLine(view, [&](QByteArrayView line, bool) {
-        lines.append(macRoman.isValid() ? macRoman.decode(line) : QString::fromLatin1(line));
-        return true;
+    forEachLine(view, [&](QByteArrayView line) {
+        lines.append(macRoman.isValid() ? QString(macRoman.decode(line)) : QString::fromLatin1(line));
     });
     return lines;
 }

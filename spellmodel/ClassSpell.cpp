@@ -2,6 +2,7 @@
 
 #include "platform/NumberReader.h"
 #include "spellmodel/SpellListModule.h"
+#include "spellmodel/SpellModelState.h"
 #include "spellmodel/StringStuff.h"
 
 #include <array>
@@ -117,14 +118,25 @@ std::optional<QStringView> enclosed(QStringView text, QChar open, QChar close)
 }
 
 // One shared copy of each class name, since every record names the same few.
-QString intern(const QString& cls)
+QSet<QString>& classNames()
 {
     static QSet<QString> names;
+    return names;
+}
+
+QString intern(const QString& cls)
+{
+    QSet<QString>& names = classNames();
     const auto it = names.constFind(cls);
     return it != names.cend() ? *it : *names.insert(cls);
 }
 
 } // namespace
+
+void SpellListModule::detail::ForgetClassNames()
+{
+    classNames().clear();
+}
 
 ClassSpell::ClassSpell(const QStringList& lines)
     : ClassSpell(lines, 0, lines.size())

@@ -65,6 +65,8 @@ private slots:
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("breaks only") << QByteArray("\r\n\r\r\n\n");
         QTest::newRow("two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\nb");
+        QTest::newRow("two BOMs only") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("three BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF");
         QTest::newRow("BOM on a later line") << QByteArray("a\n\xEF\xBB\xBF" "b\r\xEF\xBB\xBF");
         QTest::newRow("BOM after leading break") << QByteArray("\n\xEF\xBB\xBF" "x");
         QTest::newRow("sequence cut by a break") << QByteArray("a\xC3\nb");
