@@ -1,0 +1,86 @@
+#pragma once
+
+#include "filters/FieldSettings.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+class ClassSpell;
+
+// The pattern shared by the filters that recognise a kind of spell text by
+// keywords (casting time, range, duration, spell resistance, saving throw).
+// Keywords match anywhere in the text, letter case ignored, with no word
+// boundaries: "rd" is found in "standard".
+namespace KeywordTable {
+
+// The keywords of one kind; any one of them shows it. Unused places stay
+// empty and never match.
+using Keywords = std::array<QStringView, 2>;
+
+// Whether one of keywords occurs in text, ignoring case.
+bool ContainsAny(const QString& text, const Keywords& keywords);
+
+// One kind of a keyword filter: the settings key of its check box, the
+// filter's flag that accepts it, and how it is recognised in the text.
+template <class Filter>
+struct Kind
+{
+    int key;
+    bool Filter::*flag;
+    Keywords keywords;
+    // Set for the kind that is the empty text itself, not a keyword.
+    bool emptyText = false;
+};
+
+template <class Filter, std::size_t N>
+using Table = std::array<Kind<Filter>, N>;
+
+// Whether the text shows a kind whose flag is set.
+template <class Filter, std::size_t N>
+bool Matches(const Filter& filter, const Table<Filter, N>& kinds, const QString& text)
+{
+    for (const Kind<Filter>& kind : kinds) {
+        if (!(filter.*kind.flag))
+            continue;
+        if (kind.emptyText ? text.isEmpty() : ContainsAny(text, kind.keywords))
+            return true;
+    }
+    return false;
+}
+
+// The whole test of such a filter: a missing spell and a filter with no
+// flag set let nothing through; otherwise the spell's text (textOf, fetched
+// once) must show a kind whose flag is set.
+template <class Filter, std::size_t N, class TextOf>
+bool Passes(const Filter& filter, const Table<Filter, N>& kinds,
+            const std::shared_ptr<ClassSpell>& spell, TextOf textOf)
+{
+    if (!spell)
+        return false;
+    bool anyFlag = false;
+    for (const Kind<Filter>& kind : kinds)
+        anyFlag = anyFlag || filter.*kind.flag;
+    return anyFlag && Matches(filter, kinds, textOf(*spell));
+}
+
+// Clears every flag of the table.
+template <class Filter, std::size_t N>
+void Zero(Filter& filter, const Table<Filter, N>& kinds)
+{
+    for (const Kind<Filter>& kind : kinds)
+        filter.*kind.flag = false;
+}
+
+// Sets every flag of the table from the check box under its key.
+template <class Filter, std::size_t N>
+void Sync(Filter& filter, const Table<Filter, N>& kinds, const FieldSettings& settings)
+{
+    for (const Kind<Filter>& kind : kinds)
+        filter.*kind.flag = settings.Value(kind.key);
+}
+
+} // namespace KeywordTable

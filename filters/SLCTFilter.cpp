@@ -1,0 +1,32 @@
+#include "filters/SLCTFilter.h"
+
+#include "filters/KeywordTable.h"
+#include "spellmodel/ClassSpell.h"
+
+namespace {
+
+constexpr KeywordTable::Table<SLCTFilter, 6> kKinds{{
+    {0, &SLCTFilter::stdAct, {u"std act"}},
+    {1, &SLCTFilter::swift, {u"swift"}},
+    {2, &SLCTFilter::immed, {u"immed"}},
+    {3, &SLCTFilter::Rds, {u"round", u"rd"}},
+    {4, &SLCTFilter::mins, {u"min"}},
+    {5, &SLCTFilter::Hours, {u"hour"}},
+}};
+
+} // namespace
+
+bool SLCTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
+{
+    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.GetCT(); });
+}
+
+void SLCTFilter::Zero()
+{
+    KeywordTable::Zero(*this, kKinds);
+}
+
+void SLCTFilter::SyncFilter(const FieldSettings& settings)
+{
+    KeywordTable::Sync(*this, kKinds, settings);
+}

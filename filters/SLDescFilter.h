@@ -1,0 +1,33 @@
+#pragma once
+
+#include "filters/SLFilter.h"
+
+#include <QString>
+#include <QStringList>
+
+// Passes the spell records that carry at least one of the ticked
+// descriptors. An entry of descs matches where it occurs anywhere in the
+// spell's descriptor text, letter case ignored ("Mind-Aff" in
+// "Mind-Affecting"); an entry that is one of the filter window's captions
+// also matches a spell that carries the descriptor of that caption, however
+// the spell names it ("Lang-Dep" and "language-dependent").
+class SLDescFilter : public SLFilter
+{
+public:
+    bool PassesFilter(const std::shared_ptr<ClassSpell>& spell) const override;
+    void Zero() override;
+    // Appends the caption of each checked box under the integer keys, in key
+    // order.
+    void SyncFilter(const FieldSettings& settings) override;
+
+    // Removes the first entry of descs equal to caption, ignoring case; a
+    // caption that descs does not hold removes nothing.
+    void RemoveDesc(const QString& caption);
+
+    // The filter window's descriptor captions, in descriptor bit order
+    // ("Acid" first, "Water" last).
+    static const QStringList& Captions();
+
+    // The accepted descriptors, as captioned.
+    QStringList descs;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "filters/SLFilter.h"
+
+#include "platform/CaseDict.h"
+
+#include <QString>
+#include <QStringList>
+
+// Passes the spell records of the ticked schools, narrowed by sub-school for
+// four of them: a conjuration or illusion spell must have one of the ticked
+// sub-schools; a transmutation spell must be of the sub-school polymorph
+// when polyFlag is set (any transmutation spell passes otherwise), and a
+// divination spell of the sub-school scrying when scryFlag is set. School and
+// sub-school names are compared without regard to case.
+class SLSchoolFilter : public SLFilter
+{
+public:
+    bool PassesFilter(const std::shared_ptr<ClassSpell>& spell) const override;
+    void Zero() override;
+    // Keys 0 to 8: the school check boxes, whose captions are the school
+    // names; "cnj" and "ill" the ticked sub-schools; "poly" and "scry"
+    // present for "Polymorph" and "Scrying". Adds to cnjSet and illusionSet
+    // without emptying them (Zero does that).
+    void SyncFilter(const FieldSettings& settings) override;
+
+    // Removes the first entry of schools equal to caption, ignoring case; a
+    // caption that schools does not hold removes nothing.
+    void RemoveSchool(const QString& caption);
+
+    // The accepted school names ("Conjuration").
+    QStringList schools;
+    // The accepted conjuration sub-schools as keys; the values are true.
+    CaseDict<bool> cnjSet;
+    bool scryFlag = false;
+    bool polyFlag = false;
+    // The accepted illusion sub-schools as keys; the values are true.
+    CaseDict<bool> illusionSet;
+};

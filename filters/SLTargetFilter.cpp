@@ -1,0 +1,11 @@
+#include "filters/SLTargetFilter.h"
+
+#include "spellmodel/ClassSpell.h"
+
+bool SLTargetFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
+{
+    if (!spell)
+        return false;
+    const bool hasLine = !spell->GetTarget().isEmpty();
+    return hasLine != target;
+}
