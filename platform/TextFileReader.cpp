@@ -50,6 +50,70 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+namespace {
+
+// Calls line(bytes) for each line of bytes, split as splitLines splits
+// text: LF, CR and CRLF end a line, and a final line break starts no other
+// line.
+template <typename LineFn>
+void forEachLine(QByteArrayView bytes, LineFn line)
+{
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        line(bytes.sliced(start, i - start));
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        line(bytes.sliced(start));
+}
+
+qsizetype countLines(QByteArrayView bytes)
+{
+    qsizetype count = 0;
+    forEachLine(bytes, [&count](QByteArrayView) { ++count; });
+    return count;
+}
+
+} // namespace
+
+QStringList decodeLines(const QByteArray& bytes)
+{
+    static constexpr QByteArrayView bom("\xEF\xBB\xBF");
+    QByteArrayView view(bytes);
+    if (view.startsWith(bom))
+        view = view.sliced(3);
+
+    QStringList lines;
+    if (view.isValidUtf8()) {
+        // As in decode(), the UTF-8 decoder drops one more byte-order mark
+        // at the start of the text; one at the start of any line after that
+        // is text (fromUtf8 would drop it).
+        if (view.startsWith(bom))
+            view = view.sliced(3);
+        lines.reserve(countLines(view));
+        QStringDecoder keepBom(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        forEachLine(view, [&](QByteArrayView line) {
+            lines.append(line.startsWith(bom) ? QString(keepBom.decode(line)) : QString::fromUtf8(line));
+        });
+        return lines;
+    }
+
+    lines.reserve(countLines(view));
+    QStringDecoder macRoman("macintosh");
+    forEachLine(view, [&](QByteArrayView line) {
+        lines.append(macRoman.isValid() ? QString(macRoman.decode(line)) : QString::fromLatin1(line));
+    });
+    return lines;
+}
+
 bool readLines(const QString& path, QStringList& lines, QString* errorText)
 {
     lines.clear();
@@ -65,7 +129,7 @@ bool readLines(const QString& path, QStringList& lines, QString* errorText)
             *errorText = file.errorString();
         return false;
     }
-    lines = splitLines(decode(bytes));
+    lines = decodeLines(bytes);
     return true;
 }
 

@@ -20,4 +20,8 @@ bool readLines(const QString& path, QStringList& lines, QString* errorText = nul
 QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
 
+// splitLines(decode(bytes)), decoding line by line so that the whole decoded
+// text is never held beside its lines. readLines reads files this way.
+QStringList decodeLines(const QByteArray& bytes);
+
 } // namespace TextFileReader

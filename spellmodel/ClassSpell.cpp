@@ -2,15 +2,17 @@
 
 #include "platform/NumberReader.h"
 #include "spellmodel/SpellListModule.h"
+#include "spellmodel/SpellModelState.h"
 #include "spellmodel/StringStuff.h"
 
 #include <array>
 #include <bitset>
 #include <optional>
 
+#include <QSet>
+
 namespace {
 
-const QString kBlankAndTab = QStringLiteral(" \t");
 const QString kDigits = QStringLiteral("0123456789");
 
 // What a stat line's key asks the record to do with its value.
@@ -79,14 +81,34 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-QString stripBlanks(const QString& value)
+bool isBlank(QChar c)
 {
-    return StringStuff::StripLeading(value, kBlankAndTab);
+    return c == u' ' || c == u'\t';
+}
+
+// text without its leading blanks and tabs.
+QStringView stripBlanks(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    return text.sliced(i);
+}
+
+// text up to, not including, its first character of stops; all of it when
+// it has none.
+QStringView findUntil(QStringView text, QStringView stops)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (stops.contains(text[i]))
+            return text.first(i);
+    }
+    return text;
 }
 
 // The text from just after the first open up to the next close (to the end
 // when there is none); nullopt when text has no open.
-std::optional<QString> enclosed(const QString& text, QChar open, QChar close)
+std::optional<QStringView> enclosed(QStringView text, QChar open, QChar close)
 {
     const qsizetype start = text.indexOf(open);
     if (start < 0)
@@ -95,25 +117,59 @@ std::optional<QString> enclosed(const QString& text, QChar open, QChar close)
     return end < 0 ? text.sliced(start + 1) : text.sliced(start + 1, end - start - 1);
 }
 
-} // namespace
-
-ClassSpell::ClassSpell(const QStringList& lines)
-    : spellLine(lines)
+// One shared copy of each class name, since every record names the same few.
+QSet<QString>& classNames()
 {
-    ParseLines(spellLine);
+    static QSet<QString> names;
+    return names;
 }
 
-ClassSpell::~ClassSpell() = default;
+QString intern(const QString& cls)
+{
+    QSet<QString>& names = classNames();
+    const auto it = names.constFind(cls);
+    return it != names.cend() ? *it : *names.insert(cls);
+}
+
+} // namespace
+
+void SpellListModule::detail::ForgetClassNames()
+{
+    classNames().clear();
+}
+
+ClassSpell::ClassSpell(const QStringList& lines)
+    : ClassSpell(lines, 0, lines.size())
+{
+}
+
+ClassSpell::ClassSpell(const QStringList& batchLines, qsizetype first, qsizetype count)
+    : spellLine(batchLines)
+    , firstLine(first)
+    , lineCount(count)
+{
+    ParseLines();
+}
+
+ClassSpell::~ClassSpell()
+{
+    // Records copied from one another through "As" lines can form long
+    // chains; let go of them one after the other instead of recursively.
+    std::shared_ptr<ClassSpell> next = std::move(asSource);
+    while (next && next.use_count() == 1)
+        next = std::move(next->asSource);
+}
 
 // ---- Parsing --------------------------------------------------------------
 
-void ClassSpell::ParseLines(const QStringList& lines)
+void ClassSpell::ParseLines()
 {
-    if (lines.isEmpty())
+    if (lineCount <= 0)
         return;
-    name = lines.first();
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines.at(i);
+    name = spellLine.at(firstLine);
+    const qsizetype end = firstLine + lineCount;
+    for (qsizetype i = firstLine + 1; i < end; ++i) {
+        const QString& line = spellLine.at(i);
         const qsizetype colon = line.indexOf(u':');
         const std::optional<StatKey> key = colon < 0 ? std::nullopt : keyFor(QStringView(line).first(colon));
         if (!key) {
@@ -122,7 +178,8 @@ void ClassSpell::ParseLines(const QStringList& lines)
             otherLines.append(line);
             continue;
         }
-        const QString value = line.sliced(colon + 1);
+        // The value refers to the line's own text, which spellLine keeps.
+        const QString value = QString::fromRawData(line.constData() + colon + 1, line.size() - colon - 1);
         switch (*key) {
         case StatKey::As:
             GetAsSpell(value);
@@ -174,16 +231,26 @@ void ClassSpell::ParseLines(const QStringList& lines)
 void ClassSpell::ParseSchoolLine(const QString& value)
 {
     descriptors.clear();
-    const QString s = stripBlanks(value);
-    school = StringStuff::FindUntil(s, QStringLiteral(" (["));
-    subschool = enclosed(s, u'(', u')').value_or(QString());
+    const QStringView s = stripBlanks(value);
+    school = findUntil(s, u" ([");
+    subschool = enclosed(s, u'(', u')').value_or(QStringView());
 
-    if (std::optional<QString> words = enclosed(value, u'[', u']')) {
-        words->remove(u' ');
-        words->remove(u'\t');
-        if (!words->isEmpty())
-            descriptors = words->split(u',');
+    if (const std::optional<QStringView> words = enclosed(value, u'[', u']')) {
+        QString list = words->toString();
+        list.remove(u' ');
+        list.remove(u'\t');
+        if (!list.isEmpty())
+            descriptors = list.split(u',');
     }
+}
+
+qsizetype ClassSpell::FindLevel(QStringView cls) const
+{
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        if (sameText(level.at(i).cls, cls))
+            return i;
+    }
+    return -1;
 }
 
 void ClassSpell::ParseLevel(const QString& value)
@@ -205,13 +272,23 @@ void ClassSpell::ParseLevel(const QString& value)
         } else if (firstDigit > 0) {
             classes.append(item.first(firstDigit - 1));
         }
-        for (const QString& cls : std::as_const(classes)) {
+        for (const QString& written : std::as_const(classes)) {
             // An item without a class ("see text", an empty item) adds nothing.
-            if (!cls.isEmpty())
-                level.insert(SpellListModule::ShortFormForClassName(cls), number);
+            if (written.isEmpty())
+                continue;
+            const QString cls = intern(SpellListModule::ShortFormForClassName(written));
+            // A class named again takes the new level (and spelling).
+            const qsizetype known = FindLevel(cls);
+            if (known >= 0)
+                level[known] = ClassLevel{cls, number};
+            else
+                level.append(ClassLevel{cls, number});
         }
     }
-    charClasses.append(level.keys());
+    level.squeeze();
+    charClasses.reserve(charClasses.size() + level.size());
+    for (const ClassLevel& entry : std::as_const(level))
+        charClasses.append(entry.cls);
 }
 
 void ClassSpell::ParseComp(const QString& value)
@@ -297,7 +374,7 @@ void ClassSpell::ParseXPCost(const QString& value)
 
 void ClassSpell::GetAsSpell(const QString& value)
 {
-    const std::shared_ptr<ClassSpell> other = SpellListModule::GetSpell(stripBlanks(value));
+    const std::shared_ptr<ClassSpell> other = SpellListModule::GetSpell(stripBlanks(value).toString());
     if (!other || other->incomplete) {
         incomplete = true;
         SpellListModule::AddIncompleteSpell(name);
@@ -317,6 +394,10 @@ void ClassSpell::GetAsSpell(const QString& value)
     XPCost = other->XPCost;
     otherLines = other->otherLines;
     incomplete = false;
+    // The copied texts are views into other's lines (or into those of its
+    // own source); keep them alive. A record copying itself needs nothing.
+    if (other.get() != this)
+        asSource = other;
 }
 
 bool ClassSpell::Complete()
@@ -325,7 +406,7 @@ bool ClassSpell::Complete()
         return true;
     otherLines.clear();
     charClasses.clear();
-    ParseLines(spellLine);
+    ParseLines();
     return !incomplete;
 }
 
@@ -338,12 +419,12 @@ QString ClassSpell::GetName() const
 
 QString ClassSpell::GetSchool() const
 {
-    return school;
+    return school.toString();
 }
 
 QString ClassSpell::GetSubSchool() const
 {
-    return subschool;
+    return subschool.toString();
 }
 
 QString ClassSpell::GetDescriptors() const
@@ -355,7 +436,8 @@ int ClassSpell::GetLevel(const QString& cls) const
 {
     if (cls.isEmpty() || sameText(cls, u"None"))
         return -1;
-    return level.value(cls, -1);
+    const qsizetype i = FindLevel(cls);
+    return i >= 0 ? level.at(i).level : -1;
 }
 
 QString ClassSpell::GetComponents() const
@@ -381,32 +463,32 @@ QString ClassSpell::GetComponents() const
 
 QString ClassSpell::GetCT() const
 {
-    return SpellListModule::GetAbbrev(CastingTime);
+    return SpellListModule::GetAbbrev(CastingTime.toString());
 }
 
 QString ClassSpell::GetRange(bool shortForm) const
 {
-    return shortForm ? StringStuff::FindUntil(Range, QStringLiteral("(")) : Range;
+    return (shortForm ? findUntil(Range, u"(") : Range).toString();
 }
 
 QString ClassSpell::GetDuration() const
 {
-    return SpellListModule::GetAbbrev(duration);
+    return SpellListModule::GetAbbrev(duration.toString());
 }
 
 QString ClassSpell::GetST() const
 {
-    return SavingThrow;
+    return SavingThrow.toString();
 }
 
 QString ClassSpell::GetSR() const
 {
-    return SR;
+    return SR.toString();
 }
 
 void ClassSpell::GetSpellLines(QStringList& lines) const
 {
-    lines = spellLine;
+    lines = spellLine.mid(firstLine, lineCount);
 }
 
 QString ClassSpell::GetOther(QStringList& lines, const QString& sep) const
@@ -418,8 +500,8 @@ QString ClassSpell::GetOther(QStringList& lines, const QString& sep) const
 QString ClassSpell::GetAllLevels(const QString& sep) const
 {
     QString s;
-    for (const auto& entry : level)
-        s += entry.key + u' ' + QString::number(entry.value) + sep + u' ';
+    for (const ClassLevel& entry : level)
+        s += entry.cls + u' ' + QString::number(entry.level) + sep + u' ';
     s.chop(2);
     return s;
 }
@@ -446,7 +528,7 @@ void ClassSpell::GetCharClassesByDict(CaseDict<int>& d) const
 
 bool ClassSpell::HasClass(const QString& cls) const
 {
-    return sameText(cls, u"None") || level.contains(cls);
+    return sameText(cls, u"None") || FindLevel(cls) >= 0;
 }
 
 int ClassSpell::GetXP() const
@@ -456,7 +538,7 @@ int ClassSpell::GetXP() const
 
 QString ClassSpell::GetXPString() const
 {
-    return XPLine;
+    return XPLine.toString();
 }
 
 int ClassSpell::FlagForDesc(const QString& s) const
@@ -496,17 +578,17 @@ QString ClassSpell::GetDescFlags() const
 
 QString ClassSpell::GetTarget() const
 {
-    return target;
+    return target.toString();
 }
 
 QString ClassSpell::GetArea() const
 {
-    return area;
+    return area.toString();
 }
 
 QString ClassSpell::GetEffect() const
 {
-    return effect;
+    return effect.toString();
 }
 
 bool ClassSpell::HasComponent(int k) const

@@ -2,8 +2,12 @@
 
 #include "platform/CaseDict.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <memory>
 
 // One spell: the record built from the lines of one spell block of a spell
 // list file. The first line is the spell's name; the others are "Key: value"
@@ -14,6 +18,9 @@ class ClassSpell
 public:
     // Builds the record from the block's lines, name line first.
     explicit ClassSpell(const QStringList& lines);
+    // Builds the record from count lines of a batch, from index first on.
+    // The record shares the batch's lines instead of copying them.
+    ClassSpell(const QStringList& batchLines, qsizetype first, qsizetype count);
     virtual ~ClassSpell();
 
     ClassSpell(const ClassSpell&) = delete;
@@ -76,6 +83,8 @@ public:
 
 protected:
     // ---- Value parsers, each given the text after the line's first colon --
+    // The value is the line's own text (not a copy): the record keeps its
+    // lines, so the parsers keep views into the value instead of copies.
     virtual void ParseSchoolLine(const QString& value);
     virtual void GetAsSpell(const QString& value);
     virtual void ParseLevel(const QString& value);
@@ -90,10 +99,21 @@ protected:
     virtual void ParseXPCost(const QString& value);
     virtual void ParseEffect(const QString& value);
 
+    // A class short form and the spell's level for it.
+    struct ClassLevel
+    {
+        QString cls;
+        int level = 0;
+    };
+
+    // The texts below are views into the record's own lines, or into the
+    // lines of the record that an "As" line copied them from, which asSource
+    // keeps alive. Records are many and their texts short, so no text of a
+    // line is copied.
     QString name;
-    CaseDict<int> level;
-    QString school;
-    QString subschool;
+    QList<ClassLevel> level; // in order of first mention; classes compare without regard to case
+    QStringView school;
+    QStringView subschool;
     QStringList descriptors;
     bool verbal = false;
     bool somatic = false;
@@ -101,22 +121,28 @@ protected:
     bool focus = false;
     bool divFocus = false;
     int XPCost = 0;
-    QString CastingTime;
-    QString Range;
-    QString duration;
-    QString SavingThrow;
-    QString SR;
+    QStringView CastingTime;
+    QStringView Range;
+    QStringView duration;
+    QStringView SavingThrow;
+    QStringView SR;
     QStringList otherLines;
     bool incomplete = false;
     bool XP = false;
     QStringList charClasses;
-    QString XPLine;
-    QString target;
-    QString area;
-    QString effect;
+    QStringView XPLine;
+    QStringView target;
+    QStringView area;
+    QStringView effect;
+    std::shared_ptr<ClassSpell> asSource;
 
 private:
-    void ParseLines(const QStringList& lines);
+    void ParseLines();
+    // The index of cls in level; -1 when the record does not have it.
+    qsizetype FindLevel(QStringView cls) const;
 
+    // The lines of the block: count lines of lines from first on.
     QStringList spellLine;
+    qsizetype firstLine = 0;
+    qsizetype lineCount = 0;
 };

@@ -58,14 +58,14 @@ private:
     qint64 m_last = std::numeric_limits<qint64>::min();
 };
 
-// The lines of a spell list file, decoded by the platform's reader; false
-// when the file cannot be opened or read.
+// The lines of an open spell list file, decoded by the platform's reader;
+// false when the file cannot be read.
 bool readBatch(QFile& in, QStringList& lines)
 {
-    QString text = TextFileReader::decode(in.readAll());
+    const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    lines = TextFileReader::splitLines(text);
+    lines = TextFileReader::decodeLines(bytes);
     return true;
 }
 
@@ -187,6 +187,8 @@ void CreateClassSpell(const QString& batchName)
         progress->ShowProgress();
     }
 
+    detail::ModuleState& state = State();
+    state.spellObjects.reserve(state.spellObjects.size() + blocks);
     const qint64 reference = TickCounter::Ticks();
     RedrawThrottle redraw;
     for (qsizetype i = 0; i < blocks; ++i) {
@@ -195,8 +197,8 @@ void CreateClassSpell(const QString& batchName)
         // Two separators in a row, or only empty lines between them: no spell.
         if (allEmpty(lines, first, end))
             continue;
-        // The record shares the batch's line data.
-        auto record = std::make_shared<ClassSpell>(lines.mid(first, end - first));
+        // The record shares the batch's lines.
+        auto record = std::make_shared<ClassSpell>(lines, first, end - first);
         detail::FileSpell(record);
         if (!progress)
             continue;
@@ -209,7 +211,7 @@ void CreateClassSpell(const QString& batchName)
         }
     }
 
-    if (!State().incompleteSpells.isEmpty())
+    if (!state.incompleteSpells.isEmpty())
         CompleteSpells(batchName);
 
     if (progress)

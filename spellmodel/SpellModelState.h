@@ -64,4 +64,7 @@ SpellLoadProgress* Progress();
 // Forgets the school colour table (it is made again by CreateSchoolColours).
 void ForgetSchoolColours();
 
+// Forgets the shared copies of class names (records keep their own).
+void ForgetClassNames();
+
 } // namespace SpellListModule::detail

@@ -98,6 +98,7 @@ void ResetForTesting()
     s.progressOverride = nullptr;
     s.host = nullptr;
     detail::ForgetSchoolColours();
+    detail::ForgetClassNames();
 }
 
 } // namespace SpellListModule

@@ -57,6 +57,33 @@ private slots:
         QVERIFY(error.isEmpty());
     }
 
+    // Decoding line by line gives what decoding the whole text and then
+    // splitting it gives.
+    void decodeLines_equalsDecodeThenSplit_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("breaks only") << QByteArray("\r\n\r\r\n\n");
+        QTest::newRow("two BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\nb");
+        QTest::newRow("two BOMs only") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("three BOMs") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("BOM on a later line") << QByteArray("a\n\xEF\xBB\xBF" "b\r\xEF\xBB\xBF");
+        QTest::newRow("BOM after leading break") << QByteArray("\n\xEF\xBB\xBF" "x");
+        QTest::newRow("sequence cut by a break") << QByteArray("a\xC3\nb");
+        QTest::newRow("sequence cut at the end") << QByteArray("a\nb\xE2\x82");
+        QTest::newRow("overlong") << QByteArray("\xC0\x80\n");
+        QTest::newRow("surrogate") << QByteArray("x\n\xED\xA0\x80");
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x94\xA5" "\r\n:");
+        QTest::newRow("Mac Roman after BOM") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\x99\n\xEF\xBB\xBF");
+        QTest::newRow("NUL and CR") << QByteArray("\0\r\0", 3);
+    }
+    void decodeLines_equalsDecodeThenSplit()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextFileReader::decodeLines(bytes), TextFileReader::splitLines(TextFileReader::decode(bytes)));
+    }
+
     void readLines_reportsUnreadableFile()
     {
         QStringList got{"left over"};

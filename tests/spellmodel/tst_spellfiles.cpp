@@ -274,6 +274,34 @@ private slots:
             QCOMPARE(range(name), "Far");
     }
 
+    // A record keeps what it copied after the record it copied from has
+    // been replaced and its batch with it.
+    void asCopy_outlivesReplacedSource()
+    {
+        m_dialogs->expectOkCancel(true);
+        load(m_folder.write("a/src.txt", ":\nSource\nRange: Close\nCasting Time: 1 round\nsource text\n"));
+        load(m_folder.write("copy.txt", ":\nCopy\nAs: Source\n"));
+        load(m_folder.write("b/src.txt", ":\nSource\nRange: Far\n"));
+        QCOMPARE(range("Source"), "Far");
+        QCOMPARE(range("Copy"), "Close");
+        QCOMPARE(GetSpell("Copy")->GetCT(), "1 Rd");
+        QCOMPARE(description("Copy"), QStringList{"source text"});
+    }
+
+    // A long chain of "As" references loads, and goes away again without
+    // exhausting the stack.
+    void longAsChain_loadsAndIsReleased()
+    {
+        const int length = 200000;
+        QByteArray text = ":\nLink 0\nRange: Touch\n";
+        for (int i = 1; i < length; ++i)
+            text += ":\nLink " + QByteArray::number(i) + "\nAs: Link " + QByteArray::number(i - 1) + "\n";
+        load(m_folder.write("chain.txt", text));
+        QVERIFY(IncompleteSpells().isEmpty());
+        QCOMPARE(range(QStringLiteral("Link %1").arg(length - 1)), "Touch");
+        ResetForTesting();
+    }
+
     void incompleteQueue_keepsOrderOfTheRest()
     {
         load(m_folder.write("q.txt", ":\nP\nAs: one\n:\nQ\nAs: two\n:\nR\nAs: one\n:\nS\nAs: three\n"));
