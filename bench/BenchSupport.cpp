@@ -34,6 +34,20 @@ void fail(const char* what)
     std::exit(1);
 }
 
+QList<int> sizesFromArguments(int argc, char** argv, const QList<int>& defaults)
+{
+    QList<int> sizes = defaults;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--sizes=")) {
+            sizes.clear();
+            for (const QByteArray& n : arg.mid(8).split(','))
+                sizes << n.toInt();
+        }
+    }
+    return sizes;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

@@ -7,6 +7,7 @@
 #include "platform/DialogService.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,9 @@ namespace bench {
 [[noreturn]] void fail(const char* what);
 
 bool writeFile(const QString& path, const QByteArray& bytes);
+
+// The list sizes given as --sizes=N,M,... on the command line, or defaults.
+QList<int> sizesFromArguments(int argc, char** argv, const QList<int>& defaults);
 
 // The process's resident memory now, and its peak since the last reset
 // (since the start when the system cannot reset it), in bytes.

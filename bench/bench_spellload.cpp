@@ -115,15 +115,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     bench::FailingDialogs dialogs;
 
-    QList<int> sizes{5000, 100000};
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg.startsWith("--sizes=")) {
-            sizes.clear();
-            for (const QByteArray& n : arg.mid(8).split(','))
-                sizes << n.toInt();
-        }
-    }
+    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {5000, 100000});
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir;
