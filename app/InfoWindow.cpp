@@ -45,10 +45,10 @@ InfoWindow::InfoWindow(QWidget* parent)
     setFixedSize(749, 373);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlSpec& def : kControls) {
         QWidget* w = nullptr;
-        const QString text = QString::fromUtf8(spec.text);
-        switch (spec.kind) {
+        const QString text = QString::fromUtf8(def.text);
+        switch (def.kind) {
         case Kind::Label: w = WindowHelpers::NewLabel(text, this); break;
         case Kind::Field: {
             auto* field = new QLineEdit(this);
@@ -68,8 +68,8 @@ InfoWindow::InfoWindow(QWidget* parent)
             break;
         }
         }
-        w->setObjectName(QString::fromLatin1(spec.name));
-        w->setGeometry(spec.rect);
+        w->setObjectName(QString::fromLatin1(def.name));
+        w->setGeometry(def.rect);
         if (previous)
             setTabOrder(previous, w);
         previous = w;

@@ -67,24 +67,24 @@ QMenu* MenuBar1::BuildMenu(const char* menuName, const char* caption)
     addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::enableMenuItems);
 
-    for (const ItemSpec& spec : kItems) {
-        if (qstrcmp(spec.menu, menuName) != 0)
+    for (const ItemSpec& def : kItems) {
+        if (qstrcmp(def.menu, menuName) != 0)
             continue;
         auto* item = new QAction(this);
-        item->setObjectName(QString::fromLatin1(spec.name));
-        if (qstrcmp(spec.caption, "-") == 0) {
+        item->setObjectName(QString::fromLatin1(def.name));
+        if (qstrcmp(def.caption, "-") == 0) {
             item->setSeparator(true);
         } else {
-            item->setText(QString::fromUtf8(spec.caption));
-            item->setShortcut(spec.shortcut);
+            item->setText(QString::fromUtf8(def.caption));
+            item->setShortcut(def.shortcut);
             item->setShortcutContext(Qt::ApplicationShortcut);
-            item->setMenuRole(spec.role);
+            item->setMenuRole(def.role);
             // Items that are not enabled automatically start disabled and are
             // enabled by the application when they apply.
-            item->setEnabled(spec.autoEnable);
+            item->setEnabled(def.autoEnable);
         }
         menu->addAction(item);
-        if (qstrcmp(spec.menu, "EditMenu") == 0 && !item->isSeparator()) {
+        if (qstrcmp(def.menu, "EditMenu") == 0 && !item->isSeparator()) {
             const QString name = item->objectName();
             connect(item, &QAction::triggered, this, [name] { EditFocusedWidget(name); });
         }

@@ -119,10 +119,10 @@ void SpellListWdw::BuildControls()
         layout->setMenuBar(m_menuBar);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kControls) {
-        const QString text = QString::fromUtf8(spec.text);
+    for (const ControlSpec& def : kControls) {
+        const QString text = QString::fromUtf8(def.text);
         QWidget* w = nullptr;
-        switch (spec.kind) {
+        switch (def.kind) {
         case Kind::Table: w = m_table = new QTableView(this); break;
         case Kind::Popup: w = m_classPopup = new QComboBox(this); break;
         case Kind::Label: w = WindowHelpers::NewLabel(text, this); break;
@@ -135,8 +135,8 @@ void SpellListWdw::BuildControls()
         case Kind::Check: w = m_useFilterCheck = new QCheckBox(text, this); break;
         case Kind::Field: w = m_nameEdit = new QLineEdit(this); break;
         }
-        w->setObjectName(QString::fromLatin1(spec.name));
-        layout->addWidget(w, spec.rect, spec.anchors);
+        w->setObjectName(QString::fromLatin1(def.name));
+        layout->addWidget(w, def.rect, def.anchors);
         if (previous)
             setTabOrder(previous, w);
         previous = w;
