@@ -1,5 +1,6 @@
 #include "app/AboutWdw.h"
 
+#include "app/WindowHelpers.h"
 #include "platform/DialogService.h"
 
 #include <QFont>
@@ -59,19 +60,15 @@ void AboutWdw::_CreateControls0()
     m_imageWell1->setObjectName(QStringLiteral("ImageWell1"));
     m_imageWell1->setGeometry(100, 14, 128, 128);
 
-    m_label1 = new QLabel(QStringLiteral("Orvane v%1.").arg(QLatin1String(kVersion)), this);
+    m_label1 = WindowHelpers::NewLabel(QStringLiteral("Orvane v%1.").arg(QLatin1String(kVersion)), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(51, 163, 226, 49);
-    m_label1->setTextFormat(Qt::PlainText);
     m_label1->setAlignment(Qt::AlignCenter);
     m_label1->setWordWrap(true);
     m_label1->setAutoFillBackground(true);
     QFont font = m_label1->font();
     font.setPointSize(18);
     m_label1->setFont(font);
-    QPalette pal = m_label1->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    m_label1->setPalette(pal);
 
     m_homeBtn = new QPushButton(QStringLiteral("Home Site"), this);
     m_homeBtn->setObjectName(QStringLiteral("HomeBtn"));

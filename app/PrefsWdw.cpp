@@ -2,6 +2,7 @@
 
 #include "app/SchoolColourSwatch.h"
 #include "app/StdFileTypes.h"
+#include "app/WindowHelpers.h"
 #include "platform/DialogService.h"
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/StringStuff.h"
@@ -42,13 +43,9 @@ QColor rampGrey(int i)
 // A plain-text label in black.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = WindowHelpers::NewLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
     return label;
 }
 
@@ -297,8 +294,5 @@ void PrefsWdw::ParseAutoLoad(const QString& value)
 
 bool PrefsWdw::Event_CancelClose(bool appQuitting)
 {
-    if (appQuitting)
-        return false;
-    hide();
-    return true;
+    return HideUnlessQuitting(appQuitting);
 }
