@@ -3,6 +3,8 @@
 #
 #   ./test.sh             build in build/ and run the tests
 #   ./test.sh --sanitize  the same with AddressSanitizer and UBSan, in build-sanitize/
+#
+# ORVANE_JOBS sets how many compilers and tests run at once (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/install-deps.sh
@@ -20,9 +22,9 @@ elif [ -n "${1:-}" ]; then
     exit 2
 fi
 
-orvane_install_packages "${ORVANE_BUILD_PACKAGES[@]}"
+orvane_install_packages "${ORVANE_BUILD_PACKAGES[@]}" "${ORVANE_TEST_PACKAGES[@]}"
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ORVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B "$build" "${options[@]}"
 cmake --build "$build" --parallel "$jobs"
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs"

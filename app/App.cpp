@@ -6,7 +6,7 @@
 #include "app/PrefsFile.h"
 #include "app/PrefsWdw.h"
 #include "app/SpellListWdw.h"
-#include "app/StdFileTypes.h"
+#include "platform/StdFileTypes.h"
 #include "app/WindowHelpers.h"
 #include "cardlayout/CCLayoutWdw.h"
 #include "filterwindow/FilterWdw.h"

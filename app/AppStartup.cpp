@@ -1,7 +1,7 @@
 #include "app/AppStartup.h"
 
 #include "app/App.h"
-#include "app/StdFileTypes.h"
+#include "platform/StdFileTypes.h"
 
 #include <QApplication>
 

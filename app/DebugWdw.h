@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppWindow.h"
+#include "platform/TraceSink.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@ class QTextEdit;
 
 // The hidden debug window: one text area into which the list rebuilds copy a
 // trace of their work. Nothing the program shows or saves is made from it.
-class DebugWdw : public AppWindow
+class DebugWdw : public AppWindow, public TraceSink
 {
     Q_OBJECT
 
@@ -24,8 +25,8 @@ public:
     // text is only kept, and goes into the text area when the window shows
     // or debugText() is asked for: a long trace costs a rebuild nothing
     // while nobody looks at it.
-    void ClearTrace();
-    void AppendTrace(const QString& text);
+    void ClearTrace() override;
+    void AppendTrace(const QString& text) override;
 
     // Hides the window unless the application is quitting.
     bool Event_CancelClose(bool appQuitting) override;

@@ -1,7 +1,7 @@
 #include "app/PrefsWdw.h"
 
 #include "app/SchoolColourSwatch.h"
-#include "app/StdFileTypes.h"
+#include "platform/StdFileTypes.h"
 #include "app/WindowHelpers.h"
 #include "platform/DialogService.h"
 #include "spellmodel/SpellListModule.h"

@@ -35,3 +35,7 @@ orvane_install_packages() {
 }
 
 ORVANE_BUILD_PACKAGES=(cmake make g++ qt6-base-dev libbenchmark-dev)
+# What the tests use beyond the build: a virtual X display with Qt's xcb
+# platform for the tests that must see real painting, LibreOffice to read the
+# RTF exports back, and poppler to read the printed PDFs.
+ORVANE_TEST_PACKAGES=(xvfb xauth qt6-qpa-plugins libreoffice-writer-nogui poppler-utils)

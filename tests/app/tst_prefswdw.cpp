@@ -1,6 +1,6 @@
 #include "app/PrefsWdw.h"
 #include "app/SchoolColourSwatch.h"
-#include "app/StdFileTypes.h"
+#include "platform/StdFileTypes.h"
 #include "platform/ScriptedDialogService.h"
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelHost.h"

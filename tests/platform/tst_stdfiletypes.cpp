@@ -1,4 +1,4 @@
-#include "app/StdFileTypes.h"
+#include "platform/StdFileTypes.h"
 
 #include "OrvaneTestMain.h"
 
