@@ -310,7 +310,10 @@ void ClassSpell::ParseComp(const QString& value)
             tokens.append(c == u',' || c == u'/' || c == u'\t' ? QChar(u' ') : c);
         }
     }
-    for (const QStringView token : QStringView(tokens).split(u' ', Qt::SkipEmptyParts)) {
+    for (QStringView token : QStringView(tokens).split(u' ', Qt::SkipEmptyParts)) {
+        // A component may close its sentence or clause: "V, S, M.", "F; see text".
+        if (token.size() > 1 && (token.back() == u'.' || token.back() == u';' || token.back() == u':'))
+            token.chop(1);
         if (sameText(token, u"V"))
             verbal = true;
         else if (sameText(token, u"S"))

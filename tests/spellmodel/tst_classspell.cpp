@@ -318,6 +318,14 @@ private slots:
         QTest::newRow("tokens are whole words") << " Verbal, Somatic" << "";
         QTest::newRow("XP token") << " V, S, XP" << "V,S,XP";
         QTest::newRow("tab separated") << "\tV\tS" << "V,S";
+        // A component may end its sentence or clause.
+        QTest::newRow("full stop after last") << " V, S, M." << "V,S,M";
+        QTest::newRow("semicolon after focus") << " F; see text" << "F";
+        QTest::newRow("colon after divine focus") << " V, DF: a holy symbol" << "V,DF";
+        QTest::newRow("semicolons between") << " V; S; XP." << "V,S,XP";
+        QTest::newRow("slash pair then full stop") << " V, F/DF." << "V,F/DF";
+        QTest::newRow("punctuation alone is no component") << " V . ; :" << "V";
+        QTest::newRow("only one mark is cut") << " V, M.." << "V";
     }
     void components()
     {
