@@ -32,11 +32,14 @@ bool isSeparator(const QString& line)
     return line.size() == 1 && line.front() == u':';
 }
 
-bool allEmpty(const QStringList& lines, qsizetype from, qsizetype to)
+// Whether every line from from up to to holds nothing but blanks and tabs.
+bool allBlank(const QStringList& lines, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
-        if (!lines.at(i).isEmpty())
-            return false;
+        for (const QChar c : lines.at(i)) {
+            if (c != u' ' && c != u'\t')
+                return false;
+        }
     }
     return true;
 }
@@ -194,8 +197,9 @@ void CreateClassSpell(const QString& batchName)
     for (qsizetype i = 0; i < blocks; ++i) {
         const qsizetype first = seps.at(i) + 1;
         const qsizetype end = seps.at(i + 1);
-        // Two separators in a row, or only empty lines between them: no spell.
-        if (allEmpty(lines, first, end))
+        // Two separators in a row, or only empty or blank lines between them:
+        // no spell.
+        if (allBlank(lines, first, end))
             continue;
         // The record shares the batch's lines.
         auto record = std::make_shared<ClassSpell>(lines, first, end - first);

@@ -102,6 +102,16 @@ private slots:
         QTest::newRow("several empty lines")
             << QByteArray(":\n\n\n\n:\nA") << QStringList{":", "", "", "", ":", "A", ":"} << QList<int>{0, 4, 6}
             << QStringList{"A"};
+        // Nor is a block of blanks and tabs only.
+        QTest::newRow("blank line after last separator")
+            << QByteArray(":\nA\n:\n   ") << QStringList{":", "A", ":", "   ", ":"} << QList<int>{0, 2, 4}
+            << QStringList{"A"};
+        QTest::newRow("blanks and tabs between separators")
+            << QByteArray(":\n \t\n\n\t\n:\nA") << QStringList{":", " \t", "", "\t", ":", "A", ":"}
+            << QList<int>{0, 4, 6} << QStringList{"A"};
+        QTest::newRow("blank name line with statistics is a spell")
+            << QByteArray(":\n  \nRange: Touch\n:") << QStringList{":", "  ", "Range: Touch", ":"}
+            << QList<int>{0, 3} << QStringList{"  "};
         QTest::newRow("empty name line with statistics is a spell")
             << QByteArray(":\n\nRange: Touch\n:") << QStringList{":", "", "Range: Touch", ":"} << QList<int>{0, 3}
             << QStringList{""};
