@@ -413,6 +413,19 @@ bool ClassSpell::Complete()
     return !incomplete;
 }
 
+QString ClassSpell::WaitingFor() const
+{
+    if (!incomplete)
+        return QString();
+    for (qsizetype i = firstLine + lineCount - 1; i > firstLine; --i) {
+        const QString& line = spellLine.at(i);
+        const qsizetype colon = line.indexOf(u':');
+        if (colon >= 0 && keyFor(QStringView(line).first(colon)) == StatKey::As)
+            return stripBlanks(QStringView(line).sliced(colon + 1)).toString();
+    }
+    return QString();
+}
+
 // ---- Queries --------------------------------------------------------------
 
 QString ClassSpell::GetName() const
