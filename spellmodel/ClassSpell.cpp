@@ -407,8 +407,12 @@ bool ClassSpell::Complete()
 {
     if (!incomplete)
         return true;
+    // The block is parsed from the start: what accumulates over its lines
+    // (description lines, the class list and the levels behind it) is
+    // emptied first, so the record ends exactly as a first parse would.
     otherLines.clear();
     charClasses.clear();
+    level.clear();
     ParseLines();
     return !incomplete;
 }
