@@ -571,9 +571,11 @@ private slots:
         CaseDict<QString> prefs;
         prefs.insert("AutoLoad", pieces.join(';'));
         QSignalSpy applied(m_pw.get(), &PrefsWdw::autoLoadsApplied);
-        // Start-up runs to its end without giving the event loop a turn.
+        // Start-up runs to its end without giving the event loop a turn. The
+        // call is dropped with its context when the test ends.
         bool loopTurned = false;
-        QTimer::singleShot(0, this, [&loopTurned] { loopTurned = true; });
+        const QObject context;
+        QTimer::singleShot(0, &context, [&loopTurned] { loopTurned = true; });
 
         m_pw->LoadPrefs(prefs);
 
