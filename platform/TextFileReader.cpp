@@ -3,9 +3,13 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace TextFileReader {
 
 namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
 QString decodeMacRoman(QByteArrayView bytes)
 {
@@ -15,12 +19,70 @@ QString decodeMacRoman(QByteArrayView bytes)
     return QString::fromLatin1(bytes);
 }
 
+// Whether bytes are valid UTF-8, as QByteArrayView::isValidUtf8 tells, but
+// faster on text that is mostly ASCII: a character of several bytes is made
+// of bytes outside ASCII only, so the text is valid when every run of such
+// bytes is.
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        for (quint64 word; end - p >= 8; p += 8) {
+            std::memcpy(&word, p, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+        }
+        while (p < end && uchar(*p) < 0x80)
+            ++p;
+        const char* const run = p;
+        while (p < end && uchar(*p) >= 0x80)
+            ++p;
+        if (p > run && !QByteArrayView(run, p - run).isValidUtf8())
+            return false;
+    }
+    return true;
+}
+
+// Calls line(begin, end) for each line of bytes: LF, CR and CRLF end a line,
+// and a final line break starts no other line.
+template <typename LineFn>
+void forEachLine(QByteArrayView bytes, LineFn line)
+{
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    if (n == 0)
+        return;
+    if (!std::memchr(data, '\r', size_t(n))) {
+        // Line feeds only: let the library find them.
+        while (start < n) {
+            const void* lf = std::memchr(data + start, '\n', size_t(n - start));
+            const qsizetype end = lf ? static_cast<const char*>(lf) - data : n;
+            line(start, end);
+            start = end + 1;
+        }
+        return;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        line(start, i);
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        line(start, n);
+}
+
 } // namespace
 
 QString decode(const QByteArray& bytes)
 {
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
+    if (view.startsWith(kByteOrderMark))
         view = view.sliced(3);
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -50,67 +112,49 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-namespace {
-
-// Calls line(bytes) for each line of bytes, split as splitLines splits
-// text: LF, CR and CRLF end a line, and a final line break starts no other
-// line.
-template <typename LineFn>
-void forEachLine(QByteArrayView bytes, LineFn line)
+void splitUtf8Lines(QByteArray& text, std::vector<LineSpan>& lines)
 {
-    const char* data = bytes.data();
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = data[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        line(bytes.sliced(start, i - start));
-        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    lines.clear();
+    qsizetype from = 0;
+    if (QByteArrayView(text).startsWith(kByteOrderMark))
+        from = kByteOrderMark.size();
+    const QByteArrayView rest = QByteArrayView(text).sliced(from);
+    if (isValidUtf8(rest)) {
+        // As in decode(), the UTF-8 decoder drops one more byte-order mark
+        // at the start of the text; one at the start of any line after that
+        // is text.
+        if (rest.startsWith(kByteOrderMark))
+            from += kByteOrderMark.size();
+    } else {
+        const QString decoded = decodeMacRoman(rest);
+        text = decoded.toUtf8();
+        from = 0;
     }
-    if (start < n)
-        line(bytes.sliced(start));
+    const QByteArrayView view = QByteArrayView(text).sliced(from);
+    size_t count = 0;
+    forEachLine(view, [&count](qsizetype, qsizetype) { ++count; });
+    lines.reserve(count);
+    forEachLine(view, [&lines, from](qsizetype begin, qsizetype end) {
+        lines.push_back(LineSpan{from + begin, from + end});
+    });
 }
 
-qsizetype countLines(QByteArrayView bytes)
+QString lineTextKeepingMark(QByteArrayView utf8)
 {
-    qsizetype count = 0;
-    forEachLine(bytes, [&count](QByteArrayView) { ++count; });
-    return count;
+    QStringDecoder keepMark(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return keepMark.decode(utf8);
 }
-
-} // namespace
 
 QStringList decodeLines(const QByteArray& bytes)
 {
-    static constexpr QByteArrayView bom("\xEF\xBB\xBF");
-    QByteArrayView view(bytes);
-    if (view.startsWith(bom))
-        view = view.sliced(3);
-
+    QByteArray text = bytes;
+    std::vector<LineSpan> spans;
+    splitUtf8Lines(text, spans);
     QStringList lines;
-    if (view.isValidUtf8()) {
-        // As in decode(), the UTF-8 decoder drops one more byte-order mark
-        // at the start of the text; one at the start of any line after that
-        // is text (fromUtf8 would drop it).
-        if (view.startsWith(bom))
-            view = view.sliced(3);
-        lines.reserve(countLines(view));
-        QStringDecoder keepBom(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        forEachLine(view, [&](QByteArrayView line) {
-            lines.append(line.startsWith(bom) ? QString(keepBom.decode(line)) : QString::fromUtf8(line));
-        });
-        return lines;
-    }
-
-    lines.reserve(countLines(view));
-    QStringDecoder macRoman("macintosh");
-    forEachLine(view, [&](QByteArrayView line) {
-        lines.append(macRoman.isValid() ? QString(macRoman.decode(line)) : QString::fromLatin1(line));
-    });
+    lines.reserve(qsizetype(spans.size()));
+    for (const LineSpan& span : spans)
+        lines.append(lineText(QByteArrayView(text).sliced(span.begin, span.end - span.begin)));
     return lines;
 }
 
