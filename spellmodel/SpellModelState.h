@@ -21,6 +21,21 @@ class SpellModelHost;
 
 namespace SpellListModule::detail {
 
+// A name as a key of a hash that compares names without regard to case, as
+// the spell table does, without making a case-folded copy.
+struct CaseBlindName
+{
+    QString text;
+    friend bool operator==(const CaseBlindName& a, const CaseBlindName& b)
+    {
+        return CaseDict<int>::sameKey(a.text, b.text);
+    }
+    friend size_t qHash(const CaseBlindName& name, size_t seed)
+    {
+        return CaseDict<int>::foldedHash(name.text, seed);
+    }
+};
+
 struct ModuleState
 {
     ModuleState();
@@ -32,9 +47,9 @@ struct ModuleState
     CaseDict<std::shared_ptr<ClassSpell>> spellObjects;
 
     // The incomplete queue in the order the names were added, and the same
-    // names case-folded, so that adding a name is not a scan of the queue.
+    // names as a set, so that adding a name is not a scan of the queue.
     QStringList incompleteSpells;
-    QSet<QString> incompleteFolded;
+    QSet<CaseBlindName> incompleteNames;
 
     // The loaded batches: file name -> batch. Made by Init (or by the first
     // load, whichever comes first).

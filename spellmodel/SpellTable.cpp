@@ -54,10 +54,9 @@ int GetAllSpellNames(QStringList& names)
 void AddIncompleteSpell(const QString& name)
 {
     detail::ModuleState& s = State();
-    QString folded = CaseDict<int>::fold(name);
-    if (s.incompleteFolded.contains(folded))
+    if (s.incompleteNames.contains(detail::CaseBlindName{name}))
         return;
-    s.incompleteFolded.insert(std::move(folded));
+    s.incompleteNames.insert(detail::CaseBlindName{name});
     s.incompleteSpells.append(name);
 }
 
@@ -91,7 +90,7 @@ void ResetForTesting()
     detail::ModuleState& s = State();
     s.spellObjects.clear();
     s.incompleteSpells.clear();
-    s.incompleteFolded.clear();
+    s.incompleteNames.clear();
     s.masterSpellStore.reset();
     s.charClasses.reset();
     s.spellsProgress.reset();
