@@ -6,6 +6,7 @@
 // SpellListModule.h.
 
 #include "platform/CaseDict.h"
+#include "spellmodel/SpellListModule.h"
 
 #include <QSet>
 #include <QString>
@@ -45,6 +46,11 @@ struct ModuleState
 
     // The spell table: spell name -> record, one record per name.
     CaseDict<std::shared_ptr<ClassSpell>> spellObjects;
+    // The table's names and records sorted by name, made when first asked
+    // for after a record was filed.
+    bool sorted = false;
+    QStringList sortedNames;
+    QList<NamedSpell> sortedSpells;
 
     // The incomplete queue in the order the names were added, and the same
     // names as a set, so that adding a name is not a scan of the queue.
@@ -69,7 +75,8 @@ struct ModuleState
 ModuleState& State();
 
 // Files record in the spell table under its name, replacing any record
-// whose name differs from it at most in case.
+// whose name differs from it at most in case, and lets go of the sorted
+// names.
 void FileSpell(const std::shared_ptr<ClassSpell>& record);
 
 // What the loaders report their progress to: the installed override, else
