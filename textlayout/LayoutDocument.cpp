@@ -1,0 +1,82 @@
+#include "textlayout/LayoutDocument.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace LayoutDocument {
+
+namespace {
+
+// Runs write with the undo history switched off: the program's writes are
+// no edits to undo, and a long layout must not pile up history.
+template <typename Fn>
+void WithoutUndo(QTextDocument& document, Fn write)
+{
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    write();
+    document.setUndoRedoEnabled(undo);
+}
+
+const QString kRestFont = QStringLiteral("Times");
+
+} // namespace
+
+QString RawText(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\r';
+    }
+    return text;
+}
+
+void SetPlainText(QTextDocument& document, const QString& text)
+{
+    WithoutUndo(document, [&] { document.setPlainText(text); });
+}
+
+void Append(QTextDocument& document, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    WithoutUndo(document, [&] {
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text, QTextCharFormat());
+    });
+}
+
+void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
+{
+    const QString text = StyleTokens::RestoreColons(styled.text);
+    WithoutUndo(document, [&] {
+        QTextCursor cursor(&document);
+        // One edit: the document lays itself out once, at the end.
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.setBlockCharFormat(QTextCharFormat());
+        for (const StyleTokens::StyleRun& run : styled.runs) {
+            QTextCharFormat format;
+            format.setFontFamilies({run.font});
+            format.setFontPointSize(run.size);
+            if (run.flags & StyleTokens::Bold)
+                format.setFontWeight(QFont::Bold);
+            if (run.flags & StyleTokens::Italic)
+                format.setFontItalic(true);
+            if (run.flags & StyleTokens::Underline)
+                format.setFontUnderline(true);
+            cursor.insertText(text.mid(run.start, run.length), format);
+        }
+        if (styled.styledLength < text.size()) {
+            QTextCharFormat rest;
+            rest.setFontFamilies({kRestFont});
+            cursor.insertText(text.mid(styled.styledLength), rest);
+        }
+        cursor.endEditBlock();
+    });
+}
+
+} // namespace LayoutDocument
