@@ -188,7 +188,7 @@ bool App::Event_Open()
     pw->LoadPrefs(prefs);
 
     // 11, 12. The layout windows, hidden.
-    lw = new LayoutWdw;
+    lw = new LayoutWdw(fw, debug);
     ccw = new CCLayoutWdw(fw);
 
     m_startupComplete = true;

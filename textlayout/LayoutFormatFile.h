@@ -25,7 +25,7 @@ QString Join(const Parts& parts);
 // is all template, with an empty divider.
 Parts Split(const QString& text);
 
-// Writes the file's bytes; false unless every byte was written.
+// Writes the file's bytes; false unless every byte reached the device.
 bool Write(QIODevice& device, const Parts& parts);
 
 // Reads the file at path (a byte-order mark is dropped; text that is not
