@@ -230,17 +230,45 @@ private slots:
             QVERIFY(!w->isVisible());
     }
 
-    void quit_leavesAnUnreadablePreferencesFileAlone()
+    // The file is left alone at quit, and the user is told so once, at
+    // start-up.
+    void unreadablePreferencesFile_toldAtStartup_leftAloneAtQuit_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no permission to read") << "unreadable";
+    }
+    void unreadablePreferencesFile_toldAtStartup_leftAloneAtQuit()
+    {
+        QFETCH(QString, kind);
         TestHome home;
         home.copyMasterList(kSpells + "mini.txt");
-        QVERIFY(QDir().mkpath(home.prefsFile())); // a folder cannot be read as the file
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(home.prefsFile()));
+        } else {
+            TestHome::writeFile(home.prefsFile(), "abjColor:1 2 3\n");
+            QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::WriteOwner));
+            if (QFile(home.prefsFile()).open(QIODevice::ReadOnly))
+                QSKIP("the file can be read anyway (running as root)");
+        }
+        const QString message = "The preferences file '" + home.prefsFile()
+                                + "' could not be read. Changes to the preferences will not be saved to it.";
         ScriptedDialogService dialogs;
+        dialogs.expectMessage(message);
         RunningApp program;
         QVERIFY(program.start());
+        QCOMPARE(dialogs.messages(), QStringList{message});
+        // The program runs on with the default colours.
+        QCOMPARE(SpellListModule::ColourForSchool("abjuration"), SpellListModule::DefaultColourForSchool(0));
+        program->pw->SetColour("abj", QColor(9, 9, 9));
         program->Quit();
-        QVERIFY(QFileInfo(home.prefsFile()).isDir());
-        QCOMPARE(dialogs.calls().size(), 0);
+        QCOMPARE(dialogs.messages(), QStringList{message});
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(home.prefsFile()).isDir());
+        } else {
+            QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(ReadAll(home.prefsFile()), QByteArray("abjColor:1 2 3\n"));
+        }
     }
 
     void quit_afterStartupEndedEarly_writesNothing()
