@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPageSize>
 
@@ -207,6 +208,38 @@ private slots:
             else
                 QCOMPARE(written, firstFile);
         }
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
+    // The automatic loads rebuild the main list but leave its class pop-up
+    // as the master list filled it; an entry that is no native file (a
+    // built-in resource) is neither loaded nor written back.
+    void startup_withAutoLoadLine_rebuildsListButNotClassPopup()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        const QString warlock = home.path() + "/warlock spells.txt";
+        QVERIFY(QFile::copy(kSpells + "import_warlock.txt", warlock));
+        QDirIterator resources(":/qt-project.org", QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(resources.hasNext());
+        const QString resource = resources.next();
+        TestHome::writeFile(home.prefsFile(), ("autoload:" + resource + ";" + warlock + "\n").toUtf8());
+        ScriptedDialogService dialogs;
+        RunningApp program;
+        QVERIFY(program.start());
+        SpellListWdw* main = program->mainWdw;
+
+        QCOMPARE(main->Model()->rowCount(), 6);
+        QCOMPARE(main->spellCountLabel()->text(), QString("6"));
+        QVERIFY(SpellListModule::GetSpell("Eldritch Mote"));
+        QStringList classes;
+        SpellListModule::GetCharClasses(classes);
+        QVERIFY(classes.contains("Wlk"));
+        QVERIFY(!PopupRows(main->ClassPopup()).contains("Wlk"));
+        QCOMPARE(program->pw->autoLoadPaths(), QStringList{warlock});
+
+        program->Quit();
+        QVERIFY(ReadAll(home.prefsFile()).endsWith(("\nautoload:" + warlock + "\n").toUtf8()));
         QCOMPARE(dialogs.calls().size(), 0);
     }
 
