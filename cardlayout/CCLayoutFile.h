@@ -53,8 +53,8 @@ bool Write(const QString& path, const QStringList& lines, QString* errorText = n
 void ParseCCLine(const QString& line, CardDesign& design);
 
 // The number at the start of a value, as ParseCCLine reads it: an optional
-// sign, digits and an optional fraction; 0 when the value does not begin
-// with one. Saturates at +-1e300 instead of overflowing.
+// sign, digits and an optional fraction (".5" is a half); 0 when the value
+// does not begin with one. Saturates at +-1e300 instead of overflowing.
 double LeadingNumber(QStringView value);
 
 } // namespace CCLayoutFile
