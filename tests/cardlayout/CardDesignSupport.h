@@ -5,6 +5,7 @@
 #include "cardlayout/CardDesign.h"
 
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 
 namespace cardtest {
@@ -27,6 +28,18 @@ inline CardDesign StartingDesign()
         design.insert(kCreationOrder[n], f);
     }
     return design;
+}
+
+// Pixels darker than mid-grey in the rectangle.
+inline int DarkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
 }
 
 inline void WriteFile(const QString& path, const QByteArray& bytes)

@@ -22,18 +22,6 @@ using CCPrinting::Grid;
 
 namespace {
 
-// Pixels darker than mid-grey in the rectangle.
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int dark = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ++dark;
-    return dark;
-}
-
 QImage WhiteImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -181,12 +169,12 @@ private slots:
                                cardtest::StartingDesign());
         }
         const QRect inside(1, 1, 242, 149);
-        QCOMPARE(DarkPixels(image, inside), 0);
+        QCOMPARE(cardtest::DarkPixels(image, inside), 0);
         // The frame runs along the image's edge, all round.
-        QCOMPARE(DarkPixels(image, QRect(0, 0, 244, 1)), 244);
-        QCOMPARE(DarkPixels(image, QRect(0, 150, 244, 1)), 244);
-        QCOMPARE(DarkPixels(image, QRect(0, 0, 1, 151)), 151);
-        QCOMPARE(DarkPixels(image, QRect(243, 0, 1, 151)), 151);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(0, 0, 244, 1)), 244);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(0, 150, 244, 1)), 244);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(0, 0, 1, 151)), 151);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(243, 0, 1, 151)), 151);
     }
 
     void printSpell_nothingWithoutASpellOrAPlace_data()
@@ -207,7 +195,7 @@ private slots:
             CCCard::PrintSpell(g, Grid::ForSurface(image.size()), slot, SpellListModule::GetSpell(spell).get(),
                                ShowOnly({{"name", QRect(20, 14, 100, 16)}}));
         }
-        QCOMPARE(DarkPixels(image, image.rect()), 0);
+        QCOMPARE(cardtest::DarkPixels(image, image.rect()), 0);
     }
 
     void printFieldAt_offsetsOffTheCardAreKept()
@@ -220,8 +208,8 @@ private slots:
             QPainter g(&image);
             CCCard::PrintFieldAt(g, 244, 151, "WWWW", design.value("name"));
         }
-        QVERIFY(DarkPixels(image, QRect(214, 151, 28, 20)) > 10);
-        QCOMPARE(DarkPixels(image, QRect(0, 0, 488, 150)), 0);
+        QVERIFY(cardtest::DarkPixels(image, QRect(214, 151, 28, 20)) > 10);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(0, 0, 488, 150)), 0);
     }
 
     void printFieldAt_hiddenFieldLeavesThePainterAsItWas()
@@ -240,7 +228,7 @@ private slots:
         QCOMPARE(g.pen().color(), QColor(Qt::red));
         QCOMPARE(g.font(), before);
         g.end();
-        QCOMPARE(DarkPixels(image, image.rect()), 0);
+        QCOMPARE(cardtest::DarkPixels(image, image.rect()), 0);
     }
 };
 

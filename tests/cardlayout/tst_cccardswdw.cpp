@@ -75,17 +75,6 @@ CCSpellSelect* Chooser()
     return nullptr;
 }
 
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int dark = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ++dark;
-    return dark;
-}
-
 } // namespace
 
 class TestCCCardsWdw : public QObject
@@ -237,13 +226,13 @@ private slots:
         // "Magic Missile" in the name field at the card's corner, 50 wide:
         // "Magic" stands on the field's bottom edge (16), "Missile" wraps to
         // the line below, and nothing lies right of the field or lower down.
-        QVERIFY(DarkPixels(image, QRect(1, 4, 50, 12)) > 20);
-        QVERIFY(DarkPixels(image, QRect(1, 18, 50, 10)) > 20);
-        QCOMPARE(DarkPixels(image, QRect(60, 1, 182, 148)), 0);
-        QCOMPARE(DarkPixels(image, QRect(1, 32, 240, 117)), 0);
+        QVERIFY(cardtest::DarkPixels(image, QRect(1, 4, 50, 12)) > 20);
+        QVERIFY(cardtest::DarkPixels(image, QRect(1, 18, 50, 10)) > 20);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(60, 1, 182, 148)), 0);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(1, 32, 240, 117)), 0);
         // The frame along the canvas's edge.
-        QCOMPARE(DarkPixels(image, QRect(0, 150, 244, 1)), 244);
-        QCOMPARE(DarkPixels(image, QRect(243, 0, 1, 151)), 151);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(0, 150, 244, 1)), 244);
+        QCOMPARE(cardtest::DarkPixels(image, QRect(243, 0, 1, 151)), 151);
     }
 
     void preview_withoutTheSampleSpellIsPlainWhite()
@@ -251,7 +240,7 @@ private slots:
         open(cardtest::kSpellList);
         QTest::mouseClick(m_wdw->NameCheck(), Qt::LeftButton);
         const QImage image = m_wdw->CCPreview()->grab().toImage();
-        QCOMPARE(DarkPixels(image, image.rect()), 0);
+        QCOMPARE(cardtest::DarkPixels(image, image.rect()), 0);
     }
 
     // ---- Printing --------------------------------------------------------------
