@@ -8,14 +8,19 @@ namespace LayoutDocument {
 namespace {
 
 // Runs write with the undo history switched off: the program's writes are
-// no edits to undo, and a long layout must not pile up history.
+// no edits to undo, and a long layout must not pile up history. Switching
+// it off compacts the document's whole text, so a document that has it off
+// already is left alone.
 template <typename Fn>
 void WithoutUndo(QTextDocument& document, Fn write)
 {
-    const bool undo = document.isUndoRedoEnabled();
+    if (!document.isUndoRedoEnabled()) {
+        write();
+        return;
+    }
     document.setUndoRedoEnabled(false);
     write();
-    document.setUndoRedoEnabled(undo);
+    document.setUndoRedoEnabled(true);
 }
 
 const QString kRestFont = QStringLiteral("Times");
@@ -77,6 +82,15 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
         }
         cursor.endEditBlock();
     });
+}
+
+void WriteInBatch(QTextDocument& document, const std::function<void()>& write)
+{
+    const QSizeF pageSize = document.pageSize();
+    // A document whose page is of no size is not laid out.
+    document.setPageSize(QSizeF(0, 0));
+    WithoutUndo(document, write);
+    document.setPageSize(pageSize);
 }
 
 } // namespace LayoutDocument

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QTextDocument;
 
 // The text areas' documents as the text layout reads and writes them: text
@@ -28,5 +30,11 @@ void Append(QTextDocument& document, const QString& text);
 // switched off), and the characters after the runs in the font "Times" with
 // no size or style of their own.
 void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled);
+
+// Runs write(), which writes the document through the functions above,
+// with the undo history and the layout switched off, then lays the document
+// out anew: a view lays out what it shows at once and the rest in steps
+// while the program is idle, rather than after every write.
+void WriteInBatch(QTextDocument& document, const std::function<void()>& write);
 
 } // namespace LayoutDocument

@@ -177,23 +177,27 @@ QString LayoutWdw::ParseFormatter(const QString& tmpl, const std::shared_ptr<Cla
 void LayoutWdw::DoLayout()
 {
     QTextDocument& output = *m_layoutField->document();
-    LayoutDocument::SetPlainText(output, QString());
-    const QString tmpl = LayoutDocument::RawText(*m_formatEdit->document());
+    // The area lays its text out once, after the run, and in steps while the
+    // program waits for the user, rather than after every write.
+    LayoutDocument::WriteInBatch(output, [&] {
+        LayoutDocument::SetPlainText(output, QString());
+        const QString tmpl = LayoutDocument::RawText(*m_formatEdit->document());
 
-    LayoutRun::Filter passes;
-    if (m_useFilterCheck->isChecked()) {
-        passes = [this](const std::shared_ptr<ClassSpell>& spell) {
-            return m_fw ? m_fw->PassesFilters(spell) : spell != nullptr;
-        };
-    }
-    LayoutRun::Run(tmpl, m_dividerEdit->text(), passes,
-                   [&output](const QString& text) { LayoutDocument::Append(output, text); });
+        LayoutRun::Filter passes;
+        if (m_useFilterCheck->isChecked()) {
+            passes = [this](const std::shared_ptr<ClassSpell>& spell) {
+                return m_fw ? m_fw->PassesFilters(spell) : spell != nullptr;
+            };
+        }
+        LayoutRun::Run(tmpl, m_dividerEdit->text(), passes,
+                       [&output](const QString& text) { LayoutDocument::Append(output, text); });
 
-    SetTrace(LayoutDocument::RawText(output));
-    if (m_styledCheck->isChecked())
-        ParseStyledStuff2();
-    else
-        RemoveStyledStuff();
+        SetTrace(LayoutDocument::RawText(output));
+        if (m_styledCheck->isChecked())
+            ParseStyledStuff2();
+        else
+            RemoveStyledStuff();
+    });
 }
 
 void LayoutWdw::ParseStyledStuff2()
