@@ -189,7 +189,7 @@ bool App::Event_Open()
 
     // 11, 12. The layout windows, hidden.
     lw = new LayoutWdw;
-    ccw = new CCLayoutWdw;
+    ccw = new CCLayoutWdw(fw);
 
     m_startupComplete = true;
     WatchFrontmostWindow();

@@ -36,6 +36,7 @@ orvane_install_packages() {
 
 ORVANE_BUILD_PACKAGES=(cmake make g++ qt6-base-dev libbenchmark-dev)
 # What the tests use beyond the build: a virtual X display with Qt's xcb
-# platform for the tests that must see real painting, LibreOffice to read the
+# platform for the tests that must see real painting (and the xcb headers, to
+# send it a click the way the X server delivers one), LibreOffice to read the
 # RTF exports back, and poppler to read the printed PDFs.
-ORVANE_TEST_PACKAGES=(xvfb xauth qt6-qpa-plugins libreoffice-writer-nogui poppler-utils)
+ORVANE_TEST_PACKAGES=(xvfb xauth qt6-qpa-plugins libxcb1-dev libreoffice-writer-nogui poppler-utils)

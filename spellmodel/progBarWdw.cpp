@@ -1,9 +1,16 @@
 #include "spellmodel/progBarWdw.h"
 
+#include "platform/TickCounter.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
+#include <QWindow>
 
 #include <array>
+#include <limits>
 
 SpellLoadProgress::~SpellLoadProgress() = default;
 
@@ -34,12 +41,24 @@ QLabel* makeLabel(QWidget* parent, const ControlPlace& place)
     return label;
 }
 
+// What the window lets through while a load runs: the window system's
+// exposure and the paint requests, never the user's input, and no timers.
+constexpr QEventLoop::ProcessEventsFlags kPaintOnly = QEventLoop::ExcludeUserInputEvents
+                                                      | QEventLoop::ExcludeSocketNotifiers
+                                                      | QEventLoop::X11ExcludeTimers;
+
+// How long showing the window waits for the window system to expose it.
+constexpr int kExposeWaitMs = 250;
+
+constexpr qint64 kNotPainted = std::numeric_limits<qint64>::min();
+
 } // namespace
 
 progBarWdw::progBarWdw(QWidget* parent)
     : AppWindow(parent,
                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                     | Qt::WindowMinimizeButtonHint)
+    , m_paintedTick(kNotPainted)
 {
     setObjectName(QStringLiteral("progBarWdw"));
     setWindowModality(Qt::ApplicationModal);
@@ -72,7 +91,7 @@ void progBarWdw::SetBarMaximum(int maximum)
 
 void progBarWdw::SetBarValue(int value)
 {
-    progBar->setValue(value);
+    m_barValue = value;
 }
 
 void progBarWdw::SetInfoText1(const QString& text)
@@ -87,21 +106,51 @@ void progBarWdw::SetInfoText2(const QString& text)
 
 void progBarWdw::RedrawInfoText1()
 {
-    infotext1->repaint();
+    PaintChanges();
 }
 
 void progBarWdw::RedrawBarAndInfoText2()
 {
-    progBar->repaint();
-    InfoText2->repaint();
+    PaintChanges();
 }
 
 void progBarWdw::ShowProgress()
 {
+    progBar->setValue(m_barValue);
     show();
+    // A window shown from inside a running load is exposed only once the
+    // window system's events are handled; until then nothing it paints
+    // reaches the screen.
+    const QDeadlineTimer deadline(kExposeWaitMs);
+    QCoreApplication::processEvents(kPaintOnly);
+    while (!IsExposed() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(kPaintOnly);
+    }
+    m_paintedTick = TickCounter::Ticks();
 }
 
 void progBarWdw::HideProgress()
 {
+    progBar->setValue(m_barValue);
     hide();
+    m_paintedTick = kNotPainted;
+}
+
+void progBarWdw::PaintChanges()
+{
+    if (!isVisible())
+        return;
+    const qint64 now = TickCounter::Ticks();
+    if (now == m_paintedTick)
+        return;
+    m_paintedTick = now;
+    progBar->setValue(m_barValue);
+    QCoreApplication::processEvents(kPaintOnly);
+}
+
+bool progBarWdw::IsExposed() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
 }

@@ -571,9 +571,11 @@ private slots:
         CaseDict<QString> prefs;
         prefs.insert("AutoLoad", pieces.join(';'));
         QSignalSpy applied(m_pw.get(), &PrefsWdw::autoLoadsApplied);
-        // Start-up runs to its end without giving the event loop a turn.
+        // Start-up runs to its end without giving the event loop a turn. The
+        // call is dropped with its context when the test ends.
         bool loopTurned = false;
-        QTimer::singleShot(0, this, [&loopTurned] { loopTurned = true; });
+        const QObject context;
+        QTimer::singleShot(0, &context, [&loopTurned] { loopTurned = true; });
 
         m_pw->LoadPrefs(prefs);
 
@@ -599,15 +601,18 @@ private slots:
                                              path("first.txt")}
                                      .join(';'));
         QSignalSpy applied(m_pw.get(), &PrefsWdw::autoLoadsApplied);
-        bool loopTurned = false;
-        QTimer::singleShot(0, this, [&loopTurned] { loopTurned = true; });
+        // The rebuild is asked for once every listed file has been loaded.
+        bool loadedWhenApplied = false;
+        connect(m_pw.get(), &PrefsWdw::autoLoadsApplied, this, [&loadedWhenApplied] {
+            loadedWhenApplied = SpellListModule::GetSpell("Glimmer Ward") && SpellListModule::GetSpell("Quiet Ember");
+        });
         ScriptedDialogService dialogs;
         // The same file twice: the loader asks before it replaces the batch.
         dialogs.expectOkCancel(false, "'first.txt' Spell list batch already exists. Do you wish to overwrite it?");
 
         m_pw->LoadPrefs(prefs);
 
-        QVERIFY(!loopTurned);
+        QVERIFY(loadedWhenApplied);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(m_host.asked.size(), 3);
         QVERIFY(SpellListModule::GetSpell("Glimmer Ward"));

@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("layout") << WindowMaker([] { return new LayoutWdw; }) << "Layout" << QSize(820, 711)
                                 << false << true;
         QTest::newRow("card layout") << WindowMaker([] { return new CCLayoutWdw; }) << "CC Layout"
-                                     << QSize(620, 400) << false << true;
+                                     << QSize(620, 400) << false << false;
     }
     void window_builtHiddenWithTitleAndSize()
     {

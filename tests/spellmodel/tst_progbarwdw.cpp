@@ -5,12 +5,17 @@
 #include "spellmodel/progBarWdw.h"
 
 #include "OrvaneTestMain.h"
+#include "RealDisplay.h"
 #include "SpellFileTestSupport.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 using namespace SpellListModule;
 
@@ -33,6 +38,8 @@ public:
     QStringList shownTexts;
     std::function<void()> onBarValue;
     std::function<qint64()> tickNow;
+    // Called after each call has reached the window, with its log entry.
+    std::function<void(const QString&)> after;
 
     void SetTitle(const QString& title) override
     {
@@ -72,12 +79,16 @@ public:
         if (tickNow)
             redrawTicks << tickNow();
         m_window.RedrawBarAndInfoText2();
+        if (after)
+            after("redraw2");
     }
     void ShowProgress() override
     {
         log << "show";
         m_window.ShowProgress();
         shownTexts << m_window.infotext1->text() + " | " + m_window.InfoText2->text();
+        if (after)
+            after("show");
     }
     void HideProgress() override
     {
@@ -136,6 +147,68 @@ void loadFile(const QFileInfo& file)
 {
     QCOMPARE(LoadSpellFile(file), 0);
     CreateClassSpell(file.fileName());
+}
+
+// The share of pixels in which what the X server shows where the window is
+// equals what the window paints for its present state.
+double shareShownAsPainted(QWidget* window)
+{
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = orvane_test::grabOnScreen(window).convertToFormat(QImage::Format_RGB32);
+    if (painted.size() != shown.size() || painted.isNull())
+        return 0.0;
+    qint64 same = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            same += painted.pixel(x, y) == shown.pixel(x, y);
+    return double(same) / (double(painted.width()) * painted.height());
+}
+
+// Counts the paint events and the mouse presses that reach widgets.
+class EventCounter : public QObject
+{
+public:
+    EventCounter() { qApp->installEventFilter(this); }
+    ~EventCounter() override { qApp->removeEventFilter(this); }
+    EventCounter(const EventCounter&) = delete;
+    EventCounter& operator=(const EventCounter&) = delete;
+
+    QHash<QObject*, int> paints;
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            ++presses;
+        return false;
+    }
+};
+
+// A press of the left mouse button on the window, sent through the X server
+// the way a user's click arrives.
+void sendClickThroughXServer(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_connection_t* connection = x11->connection();
+    const QPoint global = window->mapToGlobal(QPoint(10, 10));
+    xcb_button_press_event_t press{};
+    press.response_type = XCB_BUTTON_PRESS;
+    press.detail = 1;
+    press.time = XCB_CURRENT_TIME;
+    press.root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    press.event = xcb_window_t(window->winId());
+    press.child = XCB_NONE;
+    press.root_x = qint16(global.x());
+    press.root_y = qint16(global.y());
+    press.event_x = 10;
+    press.event_y = 10;
+    press.same_screen = 1;
+    xcb_send_event(connection, 0, press.event, XCB_EVENT_MASK_BUTTON_PRESS, reinterpret_cast<const char*>(&press));
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -315,12 +388,106 @@ private slots:
         QVERIFY(m_recorder->log.isEmpty());
     }
 
+    // A file that opens but cannot be read: the window was shown for the
+    // reading pass and must not stay on screen.
     void failedRead_neverLeavesWindowShown()
     {
+        const QFileInfo unreadable(QStringLiteral("/proc/self/mem"));
+        {
+            QFile probe(unreadable.filePath());
+            if (!probe.open(QIODevice::ReadOnly))
+                QSKIP("this system does not let a process open its own memory file");
+        }
         ManualTickClock clock;
-        QCOMPARE(LoadSpellFile(m_folder.file("missing.txt")), 1);
+        QCOMPARE(LoadSpellFile(unreadable), 1);
+        QCOMPARE(m_recorder->log.count("show"), 1);
+        QCOMPARE(m_recorder->log.constLast(), QString("hide"));
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_recorder->log.count("show"), m_recorder->log.count("hide"));
+    }
+
+    // On a real display the window appears as soon as a pass shows it, and
+    // what the screen shows follows the texts and the bar while the load
+    // runs without the event loop.
+    void load_windowOnScreenShowsWhatItPaints()
+    {
+        QVERIFY(orvane_test::onRealDisplay());
+        SteppingClock clock(1);
+        QStringList notOnScreen;
+        QStringList redrawnTexts;
+        int shows = 0;
+        m_recorder->after = [&](const QString& call) {
+            const double share = shareShownAsPainted(m_window.get());
+            if (share < 0.99)
+                notOnScreen << QStringLiteral("%1 in \"%2\": %3 of the pixels as painted")
+                                   .arg(call, m_window->windowTitle())
+                                   .arg(share);
+            if (call == "show")
+                ++shows;
+            else
+                redrawnTexts << m_window->InfoText2->text();
+        };
+        loadFile(m_folder.write("shown.txt", spells(34)));
+        m_recorder->after = {};
+        QVERIFY2(notOnScreen.isEmpty(), qPrintable(notOnScreen.join("; ")));
+        QCOMPARE(shows, 3);
+        QVERIFY(redrawnTexts.size() >= 2);
+        QVERIFY(redrawnTexts.first().startsWith("Spell count:"));
+        QCOMPARE(redrawnTexts.last(), "S33");
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // However often a pass asks for a redraw, the window paints once a tick.
+    void redraws_paintAtMostOncePerTick()
+    {
+        QVERIFY(orvane_test::onRealDisplay());
+        ManualTickClock clock;
+        m_window->SetBarMaximum(100);
+        m_window->ShowProgress();
+        QCOMPARE(shareShownAsPainted(m_window.get()), 1.0);
+        EventCounter counter;
+        for (int tick = 1; tick <= 3; ++tick) {
+            clock.advance(1);
+            for (int i = 0; i < 5; ++i) {
+                m_window->SetInfoText2(QStringLiteral("tick %1 call %2").arg(tick).arg(i));
+                m_window->SetBarValue(tick * 10 + i);
+                m_window->RedrawBarAndInfoText2();
+            }
+            QCOMPARE(counter.paints.value(m_window->InfoText2), tick);
+            QCOMPARE(counter.paints.value(m_window->progBar), tick);
+        }
+        // Nothing set is lost: the last texts and value are what stays.
+        m_window->HideProgress();
+        QCOMPARE(m_window->InfoText2->text(), "tick 3 call 4");
+        QCOMPARE(m_window->progBar->value(), 34);
+    }
+
+    // The window is application-modal: while a load runs and paints, the
+    // user's clicks wait until it has ended.
+    void load_keepsUserInputOutUntilItEnds()
+    {
+        QVERIFY(orvane_test::onRealDisplay());
+        SteppingClock clock(1);
+        EventCounter counter;
+        int pressesDuringLoad = -1;
+        bool sent = false;
+        m_recorder->after = [&](const QString& call) {
+            if (call != "show" || sent || !m_window->windowTitle().startsWith("Spell batch"))
+                return;
+            sent = true;
+            sendClickThroughXServer(m_window.get());
+            QThread::msleep(100); // the click is with the program before the pass paints again
+        };
+        loadFile(m_folder.write("clicked.txt", spells(40)));
+        pressesDuringLoad = counter.presses;
+        m_recorder->after = {};
+        QVERIFY(sent);
+        QCOMPARE(pressesDuringLoad, 0);
+
+        // The same click reaches a shown window once the event loop runs.
+        QVERIFY(orvane_test::showAndWaitExposed(m_window.get()));
+        sendClickThroughXServer(m_window.get());
+        QTRY_VERIFY(counter.presses > 0);
+        m_window->hide();
     }
 };
 

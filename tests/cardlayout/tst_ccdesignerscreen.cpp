@@ -1,0 +1,95 @@
+// What the card designer really shows on an X display: the white card with
+// its fields on their starting grid, each on its grey background with its
+// text, and the selected field in its highlight. The grabs are kept as PNG
+// files beside the test program for a person to look at.
+#include "cardlayout/CCField.h"
+#include "cardlayout/CCLayoutWdw.h"
+#include "cardlayout/CardCanvas.h"
+
+#include "OrvaneTestMain.h"
+#include "RealDisplay.h"
+
+#include <QCheckBox>
+#include <QDir>
+
+namespace {
+
+// Pixels clearly darker than the field's grey: the strokes of its text.
+int darkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 110)
+                ++n;
+    return n;
+}
+
+void keep(const QImage& image, const QString& name)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QVERIFY2(image.save(path), qPrintable(path));
+    qInfo("kept %s", qPrintable(path));
+}
+
+} // namespace
+
+class TestCCDesignerScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(orvane_test::onRealDisplay(), qPrintable(QGuiApplication::platformName())); }
+
+    void canvas_showsTheCardWithItsDefaultFields()
+    {
+        CCLayoutWdw w;
+        // Every field the user can show, shown.
+        for (QCheckBox* box : w.findChildren<QCheckBox*>()) {
+            if (box->isEnabled() && box->objectName() != "BoldCheck" && box->objectName() != "ItalicCheck"
+                && box->objectName() != "UnderlineCheck")
+                box->click();
+        }
+        w.SetGenericText(0, "Free 1");
+        QVERIFY(orvane_test::showAndWaitExposed(&w));
+
+        CCField* ct = w.CCFieldFor("CT");
+        QTest::mouseClick(ct, Qt::LeftButton, {}, QPoint(5, 5));
+        CCField* text1 = w.CCFieldFor("0");
+        QTest::mouseClick(text1, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(ct, Qt::LeftButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+
+        QImage canvas;
+        QTRY_VERIFY((canvas = orvane_test::grabOnScreen(w.CCCanvas())).pixelColor(240, 148) == QColor(Qt::white));
+        keep(canvas, "ccdesigner-canvas.png");
+        keep(orvane_test::grabOnScreen(&w), "ccdesigner-window.png");
+        QCOMPARE(canvas.size(), QSize(244, 151));
+
+        // The card is white where no field stands.
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(220, 0, 24, 151), Qt::white), 1.0);
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(0, 16, 244, 14), Qt::white), 1.0);
+
+        for (const QString& key : CCLayoutWdw::FieldKeys()) {
+            CCField* field = w.CCFieldFor(key);
+            const QImage shown = canvas.copy(field->geometry());
+            if (key == "short desc") {
+                QCOMPARE(orvane_test::shareOfColour(shown, Qt::white), 1.0);
+                continue;
+            }
+            const QColor background = field == ct ? CCField::kSelectedBackground : CCField::kNormalBackground;
+            const double share = orvane_test::shareOfColour(shown, background);
+            QVERIFY2(share > 0.5, qPrintable(QString("%1: %2 of the background").arg(key).arg(share)));
+            // Every field but the empty free-text ones shows dark text; those
+            // show their grey cue.
+            const bool emptyFreeText = field->FreeTextSlot() > 0;
+            if (!emptyFreeText)
+                QVERIFY2(darkPixels(shown) >= 15, qPrintable(QString("%1: %2 dark pixels").arg(key).arg(darkPixels(shown))));
+        }
+        QCOMPARE(text1->text(), QString("Free 1"));
+    }
+};
+
+ORVANE_TEST_MAIN(TestCCDesignerScreen)
+
+#include "tst_ccdesignerscreen.moc"
