@@ -23,6 +23,7 @@ CCField::CCField(int index, QWidget* parent)
     setFrame(false);
     setAutoFillBackground(true);
     setDragEnabled(false);
+    setCursor(Qt::ArrowCursor); // nothing here to type into
 
     // The template's design.
     m_data.left = 177;

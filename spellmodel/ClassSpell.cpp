@@ -310,7 +310,10 @@ void ClassSpell::ParseComp(const QString& value)
             tokens.append(c == u',' || c == u'/' || c == u'\t' ? QChar(u' ') : c);
         }
     }
-    for (const QStringView token : QStringView(tokens).split(u' ', Qt::SkipEmptyParts)) {
+    for (QStringView token : QStringView(tokens).split(u' ', Qt::SkipEmptyParts)) {
+        // A component may close its sentence or clause: "V, S, M.", "F; see text".
+        if (token.size() > 1 && (token.back() == u'.' || token.back() == u';' || token.back() == u':'))
+            token.chop(1);
         if (sameText(token, u"V"))
             verbal = true;
         else if (sameText(token, u"S"))
@@ -404,10 +407,27 @@ bool ClassSpell::Complete()
 {
     if (!incomplete)
         return true;
+    // The block is parsed from the start: what accumulates over its lines
+    // (description lines, the class list and the levels behind it) is
+    // emptied first, so the record ends exactly as a first parse would.
     otherLines.clear();
     charClasses.clear();
+    level.clear();
     ParseLines();
     return !incomplete;
+}
+
+QString ClassSpell::WaitingFor() const
+{
+    if (!incomplete)
+        return QString();
+    for (qsizetype i = firstLine + lineCount - 1; i > firstLine; --i) {
+        const QString& line = spellLine.at(i);
+        const qsizetype colon = line.indexOf(u':');
+        if (colon >= 0 && keyFor(QStringView(line).first(colon)) == StatKey::As)
+            return stripBlanks(QStringView(line).sliced(colon + 1)).toString();
+    }
+    return QString();
 }
 
 // ---- Queries --------------------------------------------------------------

@@ -30,6 +30,10 @@ public:
     // parses the block again; true when the record is now complete. A
     // complete record returns true at once.
     virtual bool Complete();
+    // The name that the record's deciding (last) "As" line refers to, while
+    // the record is incomplete; "" for a complete record. The record can
+    // complete only once a complete record is filed under that name.
+    QString WaitingFor() const;
 
     // ---- Queries ----------------------------------------------------------
     virtual QString GetName() const;

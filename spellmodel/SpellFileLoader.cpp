@@ -32,11 +32,14 @@ bool isSeparator(const QString& line)
     return line.size() == 1 && line.front() == u':';
 }
 
-bool allEmpty(const QStringList& lines, qsizetype from, qsizetype to)
+// Whether every line from from up to to holds nothing but blanks and tabs.
+bool allBlank(const QStringList& lines, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
-        if (!lines.at(i).isEmpty())
-            return false;
+        for (const QChar c : lines.at(i)) {
+            if (c != u' ' && c != u'\t')
+                return false;
+        }
     }
     return true;
 }
@@ -194,8 +197,9 @@ void CreateClassSpell(const QString& batchName)
     for (qsizetype i = 0; i < blocks; ++i) {
         const qsizetype first = seps.at(i) + 1;
         const qsizetype end = seps.at(i + 1);
-        // Two separators in a row, or only empty lines between them: no spell.
-        if (allEmpty(lines, first, end))
+        // Two separators in a row, or only empty or blank lines between them:
+        // no spell.
+        if (allBlank(lines, first, end))
             continue;
         // The record shares the batch's lines.
         auto record = std::make_shared<ClassSpell>(lines, first, end - first);
@@ -221,32 +225,46 @@ void CreateClassSpell(const QString& batchName)
 void CompleteSpells(const QString& /*batchName*/)
 {
     detail::ModuleState& s = State();
-    // Passes run from the end of the queue to its front, and repeat while a
-    // pass completes anything, so a chain of references resolves whatever
-    // order its records were queued in.
-    bool completedAny = true;
-    while (completedAny && !s.incompleteSpells.isEmpty()) {
-        completedAny = false;
-        QList<bool> done(s.incompleteSpells.size(), false);
-        for (qsizetype i = s.incompleteSpells.size() - 1; i >= 0; --i) {
-            const std::shared_ptr<ClassSpell> record = GetSpell(s.incompleteSpells.at(i));
-            if (record && record->Complete()) {
-                done[i] = true;
-                completedAny = true;
-            }
+    const QStringList& queue = s.incompleteSpells;
+    QList<bool> done(queue.size(), false);
+    // Queue positions of the records still waiting, by the (case-folded)
+    // name they wait for, and the positions of the records that completed
+    // and whose waiters are still to be retried.
+    QHash<QString, QList<qsizetype>> waiting;
+    QList<qsizetype> completed;
+
+    const auto retry = [&](qsizetype i) {
+        const std::shared_ptr<ClassSpell> record = GetSpell(queue.at(i));
+        if (!record)
+            return;
+        if (record->Complete()) {
+            done[i] = true;
+            completed.append(i);
+        } else {
+            waiting[CaseDict<int>::fold(record->WaitingFor())].append(i);
         }
-        if (!completedAny)
-            break;
-        QStringList remaining;
-        remaining.reserve(s.incompleteSpells.size());
-        for (qsizetype i = 0; i < s.incompleteSpells.size(); ++i) {
-            if (i < done.size() && done.at(i))
-                s.incompleteFolded.remove(CaseDict<int>::fold(s.incompleteSpells.at(i)));
-            else
-                remaining.append(s.incompleteSpells.at(i));
-        }
-        s.incompleteSpells = std::move(remaining);
+    };
+
+    // One pass over the queue from its end to its front; then, each time a
+    // record completes, the records waiting for it. Every record is retried
+    // once, and once more for each time what it waits for completes, so a
+    // chain resolves in one call whatever order its records were queued in.
+    for (qsizetype i = queue.size() - 1; i >= 0; --i)
+        retry(i);
+    while (!completed.isEmpty()) {
+        const qsizetype i = completed.takeLast();
+        for (const qsizetype w : waiting.take(CaseDict<int>::fold(queue.at(i))))
+            retry(w);
     }
+
+    QStringList remaining;
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (done.at(i))
+            s.incompleteFolded.remove(CaseDict<int>::fold(queue.at(i)));
+        else
+            remaining.append(queue.at(i));
+    }
+    s.incompleteSpells = std::move(remaining);
 }
 
 } // namespace SpellListModule

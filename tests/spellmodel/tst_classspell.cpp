@@ -318,6 +318,14 @@ private slots:
         QTest::newRow("tokens are whole words") << " Verbal, Somatic" << "";
         QTest::newRow("XP token") << " V, S, XP" << "V,S,XP";
         QTest::newRow("tab separated") << "\tV\tS" << "V,S";
+        // A component may end its sentence or clause.
+        QTest::newRow("full stop after last") << " V, S, M." << "V,S,M";
+        QTest::newRow("semicolon after focus") << " F; see text" << "F";
+        QTest::newRow("colon after divine focus") << " V, DF: a holy symbol" << "V,DF";
+        QTest::newRow("semicolons between") << " V; S; XP." << "V,S,XP";
+        QTest::newRow("slash pair then full stop") << " V, F/DF." << "V,F/DF";
+        QTest::newRow("punctuation alone is no component") << " V . ; :" << "V";
+        QTest::newRow("only one mark is cut") << " V, M.." << "V";
     }
     void components()
     {
@@ -438,6 +446,58 @@ private slots:
         QCOMPARE(parse("Spell\nSchool: " + school)->GetDescFlags(), flags);
     }
 
+    // Every form of every descriptor: the lookup by name and abbreviation,
+    // each abbreviation style, and the descriptor's place in the flag string.
+    void descriptorTable_everyForm_data()
+    {
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QStringList>("forms"); // full, four, three, two letters, one letter
+        const QList<QStringList> table{
+            {"acid", "acid", "acd", "ac", "A"},
+            {"air", "air", "air", "ai", "a"},
+            {"chaotic", "chao", "cha", "ch", "C"},
+            {"cold", "cold", "cld", "cd", "c"},
+            {"darkness", "dark", "drk", "dk", "D"},
+            {"death", "deat", "dth", "dh", "d"},
+            {"earth", "eart", "ear", "ea", "E"},
+            {"electricity", "elec", "ele", "el", "e"},
+            {"evil", "evil", "evl", "ev", "V"},
+            {"fear", "fear", "fer", "fr", "F"},
+            {"fire", "fire", "fir", "fe", "f"},
+            {"force", "frce", "frc", "fc", "X"},
+            {"good", "good", "god", "gd", "G"},
+            {"language-dependent", "lang", "l-d", "ld", "L"},
+            {"lawful", "law", "law", "lw", "l"},
+            {"light", "lght", "lgh", "lg", "L"},
+            {"mind-affecting", "mind", "m-a", "ma", "M"},
+            {"sonic", "sonc", "snc", "sc", "S"},
+            {"water", "watr", "wtr", "wt", "W"},
+        };
+        QCOMPARE(table.size(), kDescriptorCount);
+        for (int bit = 0; bit < table.size(); ++bit)
+            QTest::addRow("%d %s", bit, qPrintable(table.at(bit).first())) << bit << table.at(bit);
+    }
+    void descriptorTable_everyForm()
+    {
+        QFETCH(int, bit);
+        QFETCH(QStringList, forms);
+        const auto s = parse("Spell");
+        // Styles 0..4 are full, three-letter, four-letter, two-letter, one-letter.
+        QCOMPARE(s->DescStringForConst(bit, 0), forms[0]);
+        QCOMPARE(s->DescStringForConst(bit, 1), forms[2]);
+        QCOMPARE(s->DescStringForConst(bit, 2), forms[1]);
+        QCOMPARE(s->DescStringForConst(bit, 3), forms[3]);
+        QCOMPARE(s->DescStringForConst(bit, 4), forms[4]);
+        for (int form = 0; form < 4; ++form) {
+            QCOMPARE(s->FlagForDesc(forms[form]), bit);
+            QCOMPARE(s->FlagForDesc(forms[form].toUpper()), bit);
+        }
+        QString flags(kDescriptorCount, u'-');
+        flags[bit] = forms[4].front();
+        for (int form = 0; form < 4; ++form)
+            QCOMPARE(parse("Spell\nSchool: Evocation [" + forms[form] + "]")->GetDescFlags(), flags);
+    }
+
     void getOther_joinsWithSeparator()
     {
         const auto s = parse("Spell\nA\n\nB");
@@ -486,6 +546,61 @@ private slots:
         QCOMPARE(b->GetSchool(), "");            // not copied
         QCOMPARE(b->GetTarget(), "");
         QCOMPARE(b->GetAllLevels(","), "Clr 5");
+    }
+
+    // An "As" line copies statistics and description, never what places the
+    // spell: school, sub-school, descriptors, levels, target, area, effect.
+    void asReference_leavesTheSpellsOwnFields()
+    {
+        file("Source\n"
+             "School: Conjuration (Creation) [Fire, Good]\n"
+             "Level: Wiz 3\n"
+             "Target: one creature\n"
+             "Area: 20-ft. radius\n"
+             "Effect: a wall\n"
+             "XP Cost: 100 XP\n"
+             "Range: Close");
+        const auto own = file("Own\n"
+                              "School: Evocation (Light) [Cold]\n"
+                              "Level: Sor 4\n"
+                              "Target: you\n"
+                              "Area: cone\n"
+                              "Effect: ray\n"
+                              "As: Source");
+        QCOMPARE(own->GetRange(false), "Close");
+        QCOMPARE(own->GetSchool(), "Evocation");
+        QCOMPARE(own->GetSubSchool(), "Light");
+        QCOMPARE(own->GetDescriptors(), "Cold");
+        QCOMPARE(own->GetAllLevels(","), "Sor 4");
+        QCOMPARE(own->GetCharClass(-1), "Sor");
+        QCOMPARE(own->GetTarget(), "you");
+        QCOMPARE(own->GetArea(), "cone");
+        QCOMPARE(own->GetEffect(), "ray");
+
+        const auto bare = file("Bare\nAs: Source");
+        QCOMPARE(bare->GetRange(false), "Close");
+        QCOMPARE(bare->GetXP(), 100);
+        for (const QString& field : {bare->GetSchool(), bare->GetSubSchool(), bare->GetDescriptors(),
+                                     bare->GetAllLevels(","), bare->GetTarget(), bare->GetArea(),
+                                     bare->GetEffect(), bare->GetXPString()})
+            QCOMPARE(field, "");
+        QCOMPARE(bare->GetCharClassCount(), 0);
+    }
+
+    // Completing parses the block again: the class list is emptied first, so
+    // its entries are not doubled by each retry.
+    void complete_refillsTheClassListOnce()
+    {
+        const auto s = file("Waiting\nLevel: Clr 2\nAs: Later\nLvl: Wiz 3");
+        QCOMPARE(s->GetCharClass(-1), "Clr;Clr;Wiz");
+        QVERIFY(!s->Complete());
+        QVERIFY(!s->Complete());
+        QCOMPARE(s->GetCharClassCount(), 3);
+        QCOMPARE(s->GetCharClass(-1), "Clr;Clr;Wiz");
+        file("Later\nRange: Touch");
+        QVERIFY(s->Complete());
+        QCOMPARE(s->GetCharClass(-1), "Clr;Clr;Wiz");
+        QCOMPARE(s->GetAllLevels(","), "Clr 2, Wiz 3");
     }
 
     void asReference_completesWhenTheSpellArrives()

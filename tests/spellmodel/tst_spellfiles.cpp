@@ -6,6 +6,10 @@
 #include "OrvaneTestMain.h"
 #include "SpellFileTestSupport.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
+
 using namespace SpellListModule;
 
 namespace {
@@ -102,6 +106,16 @@ private slots:
         QTest::newRow("several empty lines")
             << QByteArray(":\n\n\n\n:\nA") << QStringList{":", "", "", "", ":", "A", ":"} << QList<int>{0, 4, 6}
             << QStringList{"A"};
+        // Nor is a block of blanks and tabs only.
+        QTest::newRow("blank line after last separator")
+            << QByteArray(":\nA\n:\n   ") << QStringList{":", "A", ":", "   ", ":"} << QList<int>{0, 2, 4}
+            << QStringList{"A"};
+        QTest::newRow("blanks and tabs between separators")
+            << QByteArray(":\n \t\n\n\t\n:\nA") << QStringList{":", " \t", "", "\t", ":", "A", ":"}
+            << QList<int>{0, 4, 6} << QStringList{"A"};
+        QTest::newRow("blank name line with statistics is a spell")
+            << QByteArray(":\n  \nRange: Touch\n:") << QStringList{":", "  ", "Range: Touch", ":"}
+            << QList<int>{0, 3} << QStringList{"  "};
         QTest::newRow("empty name line with statistics is a spell")
             << QByteArray(":\n\nRange: Touch\n:") << QStringList{":", "", "Range: Touch", ":"} << QList<int>{0, 3}
             << QStringList{""};
@@ -300,6 +314,70 @@ private slots:
         QVERIFY(IncompleteSpells().isEmpty());
         QCOMPARE(range(QStringLiteral("Link %1").arg(length - 1)), "Touch");
         ResetForTesting();
+    }
+
+    // Each spell names the one before it and the first names the last: the
+    // whole chain waits for the last spell of the file. Completing it takes
+    // time in proportion to its length, as the chain the other way round
+    // does, not to the square of it.
+    void asChain_backwardThroughTheFile_resolvesInLinearTime_data()
+    {
+        QTest::addColumn<bool>("backward");
+        QTest::newRow("backward") << true;
+        QTest::newRow("forward") << false;
+    }
+    void asChain_backwardThroughTheFile_resolvesInLinearTime()
+    {
+        QFETCH(bool, backward);
+        const int length = 16000;
+        const auto name = [](int i) { return "Link " + QByteArray::number(i); };
+        QByteArray text;
+        for (int i = 0; i < length; ++i) {
+            const int target = backward ? i - 1 : i + 1;
+            text += ":\n" + name(i) + "\nAs: " + (target < 0 || target == length ? "End" : name(target)) + "\n";
+        }
+        text += ":\nEnd\nRange: Far\nend text\n";
+
+        QElapsedTimer timer;
+        timer.start();
+        load(m_folder.write("chain.txt", text));
+        // Before, the backward chain of this length took many minutes.
+        QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QVERIFY(IncompleteSpells().isEmpty());
+        for (const int i : {0, 1, length / 2, length - 1}) {
+            QCOMPARE(range(name(i)), "Far");
+            QCOMPARE(description(name(i)), QStringList{"end text"});
+        }
+    }
+
+    // The records of a chain end the same whatever order the file gives
+    // them in.
+    void asChain_sameResultInEveryOrder()
+    {
+        const QList<QByteArray> blocks{":\nA\nAs: B\na text\n", ":\nB\nAs: C\nRange: Near\nb text\n",
+                                       ":\nC\nAs: D\nc text\n", ":\nD\nRange: Far\nComponents: V\nd text\n",
+                                       ":\nLoose\nAs: Nowhere\n"};
+        QList<int> order{0, 1, 2, 3, 4};
+        QStringList first;
+        do {
+            QByteArray text;
+            for (const int i : order)
+                text += blocks.at(i);
+            load(m_folder.write("order.txt", text));
+            QStringList result;
+            for (const QString& n : allNames()) {
+                const auto s = GetSpell(n);
+                result << n + u'|' + s->GetRange(false) + u'|' + s->GetComponents() + u'|'
+                              + description(n).join(u'/');
+            }
+            QCOMPARE(IncompleteSpells(), QStringList{"Loose"});
+            if (first.isEmpty())
+                first = result;
+            QCOMPARE(result, first);
+            ResetForTesting();
+        } while (std::next_permutation(order.begin(), order.end()));
+        QCOMPARE(first, (QStringList{"A|Near|V|d text/c text/b text/a text", "B|Near|V|d text/c text/b text",
+                                     "C|Far|V|d text/c text", "D|Far|V|d text", "Loose|||"}));
     }
 
     void incompleteQueue_keepsOrderOfTheRest()
