@@ -54,6 +54,12 @@ void SLDescFilter::SyncFilter(const FieldSettings& settings)
     }
 }
 
+void SLDescFilter::AddDesc(const QString& caption)
+{
+    if (StringStuff::FindIndexOfString(descs, caption) < 0)
+        descs.append(caption);
+}
+
 void SLDescFilter::RemoveDesc(const QString& caption)
 {
     const int at = StringStuff::FindIndexOfString(descs, caption);

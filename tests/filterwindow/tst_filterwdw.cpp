@@ -1,7 +1,13 @@
 #include "filterwindow/FilterWdw.h"
 #include "platform/ScreenGeometry.h"
+#include "spellmodel/ClassSpell.h"
 
+#include "platform/ScriptedDialogService.h"
+
+#include "ClickButton.h"
 #include "OrvaneTestMain.h"
+
+#include <QGroupBox>
 
 class TestFilterWdw : public QObject
 {
@@ -65,6 +71,47 @@ private slots:
         AppWindow::SetApplicationQuitting(true);
         QVERIFY(w.close());
         AppWindow::SetApplicationQuitting(false);
+    }
+
+    // The close box only hides the window: every field, option and the
+    // class stay, and the window goes on answering while hidden.
+    void closeBox_keepsFieldsOptionsAndClass()
+    {
+        ScriptedDialogService dialogs;
+        FilterWdw w;
+        w.CurrentClass("Wizard");
+        QVERIFY(orvane_test::clickButtons(&w, {"FieldBevel1", "levelChk3", "FieldBevel0", "schoolChk5", "IllCheck2",
+                                               "FieldBevel9", "TargetRadio1"}));
+        const auto spell = std::make_shared<ClassSpell>(
+            QStringList{"Bright Veil", "School: Illusion (Pattern)", "Level: Sor/Wiz 3"});
+        QVERIFY(w.PassesFilters(spell));
+
+        QVERIFY(!w.close());
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.PassesFilters(spell));
+        w.show();
+        QCOMPARE(w.ActiveFields(), (QStringList{"Level", "School", "Target"}));
+        QCOMPARE(w.CurrentClass(), QString("Wiz"));
+        for (const char* name : {"FieldBevel1", "levelChk3", "FieldBevel0", "schoolChk5", "IllCheck2", "FieldBevel9",
+                                 "TargetRadio1"})
+            QVERIFY2(w.findChild<QAbstractButton*>(name)->isChecked(), name);
+        for (QGroupBox* box : {w.LevelBox(), w.SchoolBox(), w.IllBox(), w.TargetBox()})
+            QVERIFY(box->isEnabled());
+        QVERIFY(!w.CnjBox()->isEnabled());
+        QVERIFY(w.PassesFilters(spell));
+    }
+
+    // The card chooser sets its own class for a while and puts back the one
+    // it read.
+    void currentClass_restoredFromTheValueRead()
+    {
+        FilterWdw w;
+        w.CurrentClass("Ranger");
+        const QString before = w.CurrentClass();
+        w.CurrentClass("Bard");
+        QCOMPARE(w.CurrentClass(), QString("Brd"));
+        w.CurrentClass(before);
+        QCOMPARE(w.CurrentClass(), QString("Rgr"));
     }
 };
 
