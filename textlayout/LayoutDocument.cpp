@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
 namespace LayoutDocument {
 
 namespace {
@@ -56,6 +58,31 @@ void Append(QTextDocument& document, const QString& text)
 void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
 {
     const QString text = StyleTokens::RestoreColons(styled.text);
+    // A text has few styles and many runs: each style's format is made once,
+    // and the document finds a format it already holds at once.
+    struct Known
+    {
+        const StyleTokens::StyleRun* run;
+        QTextCharFormat format;
+    };
+    std::vector<Known> known;
+    const auto formatOf = [&known](const StyleTokens::StyleRun& run) -> const QTextCharFormat& {
+        for (const Known& k : known) {
+            if (k.run->flags == run.flags && k.run->size == run.size && k.run->font == run.font)
+                return k.format;
+        }
+        QTextCharFormat format;
+        format.setFontFamilies({run.font});
+        format.setFontPointSize(run.size);
+        if (run.flags & StyleTokens::Bold)
+            format.setFontWeight(QFont::Bold);
+        if (run.flags & StyleTokens::Italic)
+            format.setFontItalic(true);
+        if (run.flags & StyleTokens::Underline)
+            format.setFontUnderline(true);
+        known.push_back(Known{&run, format});
+        return known.back().format;
+    };
     WithoutUndo(document, [&] {
         QTextCursor cursor(&document);
         // One edit: the document lays itself out once, at the end.
@@ -63,18 +90,8 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
         cursor.select(QTextCursor::Document);
         cursor.removeSelectedText();
         cursor.setBlockCharFormat(QTextCharFormat());
-        for (const StyleTokens::StyleRun& run : styled.runs) {
-            QTextCharFormat format;
-            format.setFontFamilies({run.font});
-            format.setFontPointSize(run.size);
-            if (run.flags & StyleTokens::Bold)
-                format.setFontWeight(QFont::Bold);
-            if (run.flags & StyleTokens::Italic)
-                format.setFontItalic(true);
-            if (run.flags & StyleTokens::Underline)
-                format.setFontUnderline(true);
-            cursor.insertText(text.mid(run.start, run.length), format);
-        }
+        for (const StyleTokens::StyleRun& run : styled.runs)
+            cursor.insertText(text.mid(run.start, run.length), formatOf(run));
         if (styled.styledLength < text.size()) {
             QTextCharFormat rest;
             rest.setFontFamilies({kRestFont});

@@ -66,6 +66,43 @@ const Step kSteps[] = {
     {":DESC:", Kind::Fixed, "", nullptr},
 };
 
+// Where placeholder (which begins with a colon) next stands in text from
+// index from on, ignoring case; -1 when it does not. Only the colons of text
+// are tried, which is much quicker than a search that folds the case of
+// every character.
+qsizetype find(QStringView text, QLatin1StringView placeholder, qsizetype from)
+{
+    const qsizetype last = text.size() - placeholder.size();
+    for (qsizetype at = text.indexOf(u':', from); at >= 0 && at <= last; at = text.indexOf(u':', at + 1)) {
+        if (text.sliced(at, placeholder.size()).compare(placeholder, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
+// Replaces every occurrence of placeholder, from left to right without
+// overlaps, by the value that value() gives, asked once and only when there
+// is an occurrence. The value is not searched again.
+template <typename ValueFn>
+void replaceAll(QString& text, QLatin1StringView placeholder, ValueFn value)
+{
+    qsizetype at = find(text, placeholder, 0);
+    if (at < 0)
+        return;
+    const QString replacement = value();
+    QString out;
+    out.reserve(text.size() + replacement.size());
+    qsizetype copied = 0;
+    while (at >= 0) {
+        out += QStringView(text).sliced(copied, at - copied);
+        out += replacement;
+        copied = at + placeholder.size();
+        at = find(text, placeholder, copied);
+    }
+    out += QStringView(text).sliced(copied);
+    text = std::move(out);
+}
+
 // The separator that starts at index at: one character, which may be a
 // surrogate pair. Empty at the end of the text.
 qsizetype separatorLength(const QString& text, qsizetype at)
@@ -86,7 +123,7 @@ void fillSeparators(QString& text, const Step& step, const ClassSpell& spell)
     const QLatin1StringView prefix(step.placeholder);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = text.indexOf(prefix, from, Qt::CaseInsensitive);
+        const qsizetype at = find(text, prefix, from);
         if (at < 0)
             return;
         const qsizetype sepAt = at + prefix.size();
@@ -111,13 +148,13 @@ QString ParseFormatter(const QString& tmpl, const std::shared_ptr<ClassSpell>& s
     QString text = tmpl;
     for (const Step& step : kSteps) {
         const QLatin1StringView placeholder(step.placeholder);
-        // Most templates use few placeholders: a step whose placeholder is
-        // not there fetches nothing.
-        if (!text.contains(placeholder, Qt::CaseInsensitive))
-            continue;
         switch (step.kind) {
-        case Kind::Fixed: text.replace(placeholder, QLatin1StringView(step.fixed), Qt::CaseInsensitive); break;
-        case Kind::Field: text.replace(placeholder, step.value(*spell, QString()), Qt::CaseInsensitive); break;
+        case Kind::Fixed:
+            replaceAll(text, placeholder, [&step] { return QString(QLatin1StringView(step.fixed)); });
+            break;
+        case Kind::Field:
+            replaceAll(text, placeholder, [&step, &spell] { return step.value(*spell, QString()); });
+            break;
         case Kind::Separator: fillSeparators(text, step, *spell); break;
         }
     }

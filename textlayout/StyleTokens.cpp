@@ -11,20 +11,6 @@ namespace {
 const QString kStartFont = QStringLiteral("Helvetica");
 constexpr int kStartSize = 12;
 
-// A switch token and the flag it sets or clears.
-struct Switch
-{
-    QLatin1StringView token;
-    quint8 flag;
-    bool on;
-};
-
-constexpr Switch kSwitches[] = {
-    {QLatin1StringView(":B:"), Bold, true},       {QLatin1StringView(":/B:"), Bold, false},
-    {QLatin1StringView(":I:"), Italic, true},     {QLatin1StringView(":/I:"), Italic, false},
-    {QLatin1StringView(":U:"), Underline, true},  {QLatin1StringView(":/U:"), Underline, false},
-};
-
 const QLatin1StringView kSizePrefix(":sz=");
 const QLatin1StringView kFontPrefix(":font=");
 
@@ -35,26 +21,45 @@ struct State
     QString font = kStartFont;
 };
 
+// The flag of a switch token's letter ("B", "I" or "U" in either case); 0
+// for any other character.
+quint8 switchFlag(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'B':
+    case u'b': return Bold;
+    case u'I':
+    case u'i': return Italic;
+    case u'U':
+    case u'u': return Underline;
+    default: return 0;
+    }
+}
+
 // Applies token (both colons included) to state; false when it is no style
-// token.
+// token. Most tokens are switches, which are told apart by their length and
+// letter alone.
 bool apply(QStringView token, State& state)
 {
-    for (const Switch& s : kSwitches) {
-        if (token.compare(s.token, Qt::CaseInsensitive) == 0) {
-            if (s.on)
-                state.flags |= s.flag;
-            else
-                state.flags &= quint8(~s.flag);
-            return true;
-        }
-    }
-    // The token ends in its own colon, so it is longer than either prefix.
-    if (token.startsWith(kSizePrefix, Qt::CaseInsensitive)) {
-        state.size = TokenSize(token.sliced(kSizePrefix.size(), token.size() - kSizePrefix.size() - 1));
+    const qsizetype n = token.size();
+    if (n == 3 || n == 4) {
+        const bool on = n == 3;
+        const quint8 flag = (on || token.at(1) == u'/') ? switchFlag(token.at(n - 2)) : 0;
+        if (!flag)
+            return false;
+        if (on)
+            state.flags |= flag;
+        else
+            state.flags &= quint8(~flag);
         return true;
     }
-    if (token.startsWith(kFontPrefix, Qt::CaseInsensitive)) {
-        state.font = token.sliced(kFontPrefix.size(), token.size() - kFontPrefix.size() - 1).toString();
+    // The token ends in its own colon, so it is longer than either prefix.
+    if (n > kSizePrefix.size() && token.startsWith(kSizePrefix, Qt::CaseInsensitive)) {
+        state.size = TokenSize(token.sliced(kSizePrefix.size(), n - kSizePrefix.size() - 1));
+        return true;
+    }
+    if (n > kFontPrefix.size() && token.startsWith(kFontPrefix, Qt::CaseInsensitive)) {
+        state.font = token.sliced(kFontPrefix.size(), n - kFontPrefix.size() - 1).toString();
         return true;
     }
     return false;
@@ -93,6 +98,9 @@ Styled ParseStyledStuff2(const QString& laidOut)
 {
     Styled out;
     out.text.reserve(laidOut.size());
+    // A run starts at the text's start or after a token, and every token
+    // takes two colons.
+    out.runs.reserve(laidOut.count(u':') / 2 + 1);
     State state;
     bool ended = false;
     scan(

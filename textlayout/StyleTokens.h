@@ -57,3 +57,5 @@ QString RestoreColons(QString text);
 int TokenSize(QStringView afterEquals);
 
 } // namespace StyleTokens
+
+Q_DECLARE_TYPEINFO(StyleTokens::StyleRun, Q_RELOCATABLE_TYPE);
