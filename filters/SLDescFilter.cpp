@@ -24,6 +24,9 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     if (!spell || descs.isEmpty())
         return false;
     const QString text = spell->GetDescriptors();
+    // A spell without descriptors has none of any caption either.
+    if (text.isEmpty())
+        return false;
     QString flags; // fetched when first needed
     for (const QString& desc : descs) {
         if (!desc.isEmpty() && text.contains(desc, Qt::CaseInsensitive))

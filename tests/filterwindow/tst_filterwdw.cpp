@@ -22,6 +22,7 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("1920 wide") << QRect(0, 25, 1920, 1055) << QRect(1115, 49, 799, 729);
         QTest::newRow("offset small screen") << QRect(100, 0, 1024, 768) << QRect(319, 24, 799, 729);
+        QTest::newRow("narrower than the window") << QRect(0, 0, 800, 600) << QRect(-5, 24, 799, 729);
     }
     void opens_visibleAtTheRightEdge()
     {
@@ -68,6 +69,9 @@ private slots:
         QVERIFY(!w.close());
         QVERIFY(!w.isVisible());
         w.show();
+        // Quitting, it lets the close happen and does not hide first.
+        QVERIFY(!w.Event_CancelClose(true));
+        QVERIFY(w.isVisible());
         AppWindow::SetApplicationQuitting(true);
         QVERIFY(w.close());
         AppWindow::SetApplicationQuitting(false);
