@@ -19,24 +19,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVANE_BENCH=OFF >/dev/null
 cmake --build "$build" --target orvane --parallel "$jobs"
 
-# The data folder is "SpellListFolder" in your Documents folder, found the way
-# the program finds it: the XDG documents folder, else ~/Documents.
-documents=$(
-    dirs="${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs"
-    # shellcheck disable=SC1090
-    [ -f "$dirs" ] && . "$dirs" 2>/dev/null
-    echo "${XDG_DOCUMENTS_DIR:-$HOME/Documents}"
-)
-folder="$documents/SpellListFolder"
-if [ -e "$folder/all.txt" ]; then
-    echo "Using the master spell list $folder/all.txt"
-elif [ -e "$folder" ] && [ ! -d "$folder" ]; then
-    echo "$folder is not a folder; the sample spell list was not copied."
-else
-    mkdir -p "$folder"
-    cp -n data/sample/all.txt "$folder/all.txt"
-    echo "No master spell list was there yet: copied the sample list to $folder/all.txt"
-fi
+# A first start gets the sample master spell list in its data folder.
+sh scripts/prepare-data-folder.sh data/sample/all.txt
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     cat >&2 <<'MSG'

@@ -188,8 +188,15 @@ bool App::Event_Open()
     pw->LoadPrefs(prefs);
 
     // 11, 12. The layout windows, hidden.
-    lw = new LayoutWdw;
+    lw = new LayoutWdw(fw, debug);
     ccw = new CCLayoutWdw(fw);
+
+    // A preferences file that could not be read is left alone at quit; the
+    // user hears of it now rather than lose the changes unawares.
+    if (m_prefsUnreadable)
+        Dialogs().showMessage(QStringLiteral("The preferences file '") + prefsFile.filePath()
+                              + QStringLiteral("' could not be read. Changes to the preferences will not be saved "
+                                               "to it."));
 
     m_startupComplete = true;
     WatchFrontmostWindow();

@@ -1,11 +1,10 @@
 #include "app/MenuBar1.h"
 
+#include "platform/EditCommands.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace {
 
@@ -122,33 +121,19 @@ QMenu* MenuBar1::Menu(const QString& name) const
     return findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
 }
 
-// The editing items act on the text field or text area that has the focus.
+// The editing items act on the text control that has the focus.
 void MenuBar1::EditFocusedWidget(const QString& itemName)
 {
-    QWidget* focus = QApplication::focusWidget();
-    auto* line = qobject_cast<QLineEdit*>(focus);
-    auto* text = qobject_cast<QTextEdit*>(focus);
-    auto* plain = qobject_cast<QPlainTextEdit*>(focus);
-    if (!line && !text && !plain)
-        return;
-    if (itemName == QLatin1String("EditClear")) {
-        if (line)
-            line->del();
-        else if (text && !text->isReadOnly())
-            text->textCursor().removeSelectedText();
-        else if (plain && !plain->isReadOnly())
-            plain->textCursor().removeSelectedText();
-        return;
-    }
-    // The three widgets share these slots by name.
+    using EditCommands::Command;
     static const struct
     {
         const char* item;
-        const char* slot;
-    } kSlots[] = {{"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"},
-                  {"EditSelectAll", "selectAll"}};
-    for (const auto& s : kSlots) {
-        if (itemName == QLatin1String(s.item))
-            QMetaObject::invokeMethod(focus, s.slot);
+        Command command;
+    } kCommands[] = {{"EditUndo", Command::Undo},   {"EditCut", Command::Cut},
+                     {"EditCopy", Command::Copy},   {"EditPaste", Command::Paste},
+                     {"EditClear", Command::Delete}, {"EditSelectAll", Command::SelectAll}};
+    for (const auto& c : kCommands) {
+        if (itemName == QLatin1String(c.item))
+            EditCommands::Run(QApplication::focusWidget(), c.command);
     }
 }

@@ -44,8 +44,9 @@ bool IsAutoLoadFile(const QString& path)
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);
+    // A native path only: Qt's resource paths (":/...") look absolute too.
     // isFile() is false for folders, devices, pipes and sockets.
-    return info.isAbsolute() && info.isFile();
+    return info.isNativePath() && info.isAbsolute() && info.isFile();
 }
 
 bool FitsAutoLoadLine(const QString& path)

@@ -36,8 +36,9 @@ QString ColourText(const QColor& colour);
 // none), clamped to 0..255. Fewer than three pieces give white.
 QColor ColorFromLine(const QString& value);
 
-// Whether path can name a file of the automatic-load list: an absolute path
-// of an existing regular file (not a folder, device or pipe).
+// Whether path can name a file of the automatic-load list: a native absolute
+// path of an existing regular file (not a folder, device or pipe, and not one
+// of the program's built-in resources).
 bool IsAutoLoadFile(const QString& path);
 
 // Whether path can be written back as part of the one automatic-load line:

@@ -21,7 +21,8 @@ void SchoolColourSwatch::paintEvent(QPaintEvent* event)
 
 void SchoolColourSwatch::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_mouseDown) {
+    // Any button opens the picker.
+    if (!m_mouseDown) {
         QWidget::mousePressEvent(event);
         return;
     }

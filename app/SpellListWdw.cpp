@@ -100,7 +100,9 @@ SpellListWdw::SpellListWdw(MenuBar1* menuBar, QWidget* parent)
     , m_model(new SpellListModel(this))
 {
     setWindowTitle(QStringLiteral("Orvane"));
-    setMinimumSize(700, 560);
+    // Never narrower than the width its controls are laid out for: below it
+    // the name field, which takes the window's extra width, would vanish.
+    setMinimumSize(kDesignSize.width(), 560);
     setMaximumSize(1700, 32000);
     BuildControls();
     resize(kDesignSize);
@@ -197,7 +199,7 @@ void SpellListWdw::Event_Open()
 
     // Left of the filter window, which takes the right edge of the screen.
     const QRect area = ScreenGeometry::availableArea();
-    const int width = qMax(area.width() - 812, 700);
+    const int width = qMax(area.width() - 812, kDesignSize.width());
     setGeometry(area.left() + 6, area.top() + 24, width, area.height() - 24);
 }
 

@@ -1,6 +1,7 @@
 #include "cardlayout/CCLayoutWdw.h"
 
 #include "cardlayout/CCField.h"
+#include "cardlayout/CCSpellSelect.h"
 #include "cardlayout/CardCanvas.h"
 #include "cardlayout/CardFont.h"
 #include "cardlayout/CardGeometry.h"
@@ -316,6 +317,9 @@ void CCLayoutWdw::Event_Open()
         SetPosForNewCC(field);
         m_ccFields.insert(QString::fromLatin1(spec.key), field);
     }
+
+    // The spell chooser, hidden until "Spell Select".
+    slw = std::make_unique<CCSpellSelect>(m_filters);
 }
 
 void CCLayoutWdw::SetPosForNewCC(CCField* field)

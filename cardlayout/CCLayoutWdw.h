@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardlayout/CardDesign.h"
 #include "cardlayout/CardFieldData.h"
 #include "platform/AppWindow.h"
 #include "platform/CaseDict.h"
@@ -9,16 +10,24 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CardCanvas;
 class CCField;
+class CCSpellSelect;
+class ClassSpell;
 class FilterWdw;
 class QCheckBox;
 class QComboBox;
+class QFileInfo;
 class QLabel;
 class QLineEdit;
 class QPainter;
 class QPushButton;
+
+namespace CCPrinting {
+struct Grid;
+}
 
 // The spell card designer. The user shows, places, sizes and styles twenty
 // card fields on a 244 x 151 point card (the design canvas), types the four
@@ -179,6 +188,22 @@ public:
     void GenericCheck_Action(int index);
     void GenericField_TextChange();
 
+    // ---- The card layout file, preview and printing (CCLayoutWdwCards.cpp) --
+
+    // The card fields' data by key, as the file saves it and a card draws it.
+    CardDesign CurrentDesign() const;
+    // Writes the card layout file of the current design; when that fails,
+    // an old file stays whole and the user is told.
+    void SaveCCLayout(const QFileInfo& file);
+    // Applies the lines of a card layout file to the card fields.
+    void LoadCCLayout(const QFileInfo& file);
+    // Draws the card of spell into slot of grid with the current design.
+    void PrintSpell(QPainter& g, const CCPrinting::Grid& grid, int slot,
+                    const std::shared_ptr<ClassSpell>& spell) const;
+    // Prints one card per spell ticked in the chooser, on pages set up as
+    // pgInfo says.
+    void PrintCC();
+
     // ---- Window events -----------------------------------------------------
 
     // An arrow key moves the selected field by 4 points (1 with Alt/Option);
@@ -206,6 +231,10 @@ private:
     void SetFieldInfo(CCField* field);
     void ShowFreeTextInEditor(const QString& text);
     void ApplyToSelected(const std::function<void(CardFieldData&)>& change);
+    // The card layout file, preview (CCLayoutWdwCards.cpp).
+    void ParseCCLine(const QString& line);
+    void ApplyDesign(const CardDesign& design);
+    void Preview();
 
     FilterWdw* m_filters = nullptr;
     QList<QWidget*> m_controls;
@@ -213,6 +242,8 @@ private:
     QList<QCheckBox*> m_genericChecks;
     CaseDict<CCField*> m_ccFields;
     CCField* m_selectedCC = nullptr;
+    // The spell chooser, made when the window opens.
+    std::unique_ptr<CCSpellSelect> slw;
 
     // The drag on the design canvas: its last pointer position, in canvas
     // coordinates, and whether one is under way.

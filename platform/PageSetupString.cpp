@@ -136,10 +136,16 @@ std::optional<QPageLayout> toPageLayout(const QString& setup)
     if (!units || !margins || !minimum || (mode != QLatin1String("full") && mode != QLatin1String("standard")))
         return std::nullopt;
 
-    QPageLayout layout(pageSize,
-                       orientation == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       *margins, *units, *minimum);
-    layout.setMode(mode == QLatin1String("full") ? QPageLayout::FullPageMode : QPageLayout::StandardMode);
+    const auto pageOrientation =
+        orientation == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (mode == QLatin1String("standard"))
+        return QPageLayout(pageSize, pageOrientation, *margins, *units, *minimum);
+    // A full page may hold margins below the minimum, so it takes its mode
+    // before its margins: a layout made in standard mode raises them to the
+    // minimum.
+    QPageLayout layout(pageSize, pageOrientation, QMarginsF(), *units, *minimum);
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(*margins);
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/FileType.h"
 
+#include <QPrinter>
 #include <QTest>
 
 ScriptedDialogService::ScriptedDialogService()
@@ -81,6 +82,14 @@ void ScriptedDialogService::expectPrint(bool answerOk)
 {
     Expectation e(Kind::Print, QString());
     e.ok = answerOk;
+    m_expected.push_back(e);
+}
+
+void ScriptedDialogService::expectPrintToPdf(const QString& pdfPath)
+{
+    Expectation e(Kind::Print, QString());
+    e.ok = true;
+    e.pdfPath = pdfPath;
     m_expected.push_back(e);
 }
 
@@ -168,9 +177,18 @@ std::optional<QPageLayout> ScriptedDialogService::pageSetup()
 
 bool ScriptedDialogService::print(QPrinter& printer)
 {
-    Q_UNUSED(printer);
     const auto e = take(Kind::Print, QString());
-    return e && e->ok;
+    if (!e || !e->ok)
+        return false;
+    if (!e->pdfPath.isEmpty()) {
+        // Switching the output format may reset the page, so the layout the
+        // caller set goes back on afterwards.
+        const QPageLayout layout = printer.pageLayout();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(e->pdfPath);
+        printer.setPageLayout(layout);
+    }
+    return true;
 }
 
 void ScriptedDialogService::beep()

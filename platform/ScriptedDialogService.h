@@ -41,6 +41,9 @@ public:
     void expectColour(std::optional<QColor> answer, const QString& prompt = QString());
     void expectPageSetup(std::optional<QPageLayout> answer);
     void expectPrint(bool answerOk);
+    // Answers the print dialog with OK and sends the job to the PDF file at
+    // pdfPath instead of a printer, keeping the page layout the printer had.
+    void expectPrintToPdf(const QString& pdfPath);
     void expectBeep();
     void expectOpenUrl(const QString& url = QString());
 
@@ -81,6 +84,7 @@ private:
         std::optional<QFileInfo> file;
         std::optional<QColor> colour;
         std::optional<QPageLayout> page;
+        QString pdfPath;
     };
 
     // Logs the call and takes the next expectation when it matches; nullopt

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QThread>
 #include <QWindow>
@@ -48,9 +49,43 @@ constexpr QEventLoop::ProcessEventsFlags kPaintOnly = QEventLoop::ExcludeUserInp
                                                       | QEventLoop::X11ExcludeTimers;
 
 // How long showing the window waits for the window system to expose it.
-constexpr int kExposeWaitMs = 250;
+constexpr int kExposeWaitMs = 500;
 
 constexpr qint64 kNotPainted = std::numeric_limits<qint64>::min();
+
+// Notes whether the window system has exposed a window since the watcher was
+// made.
+class ExposeWatcher : public QObject
+{
+public:
+    explicit ExposeWatcher(QWindow* window)
+        : m_window(window)
+    {
+        if (m_window)
+            m_window->installEventFilter(this);
+    }
+    ~ExposeWatcher() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    ExposeWatcher(const ExposeWatcher&) = delete;
+    ExposeWatcher& operator=(const ExposeWatcher&) = delete;
+
+    bool exposed() const { return m_exposed; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose)
+            m_exposed = true;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+    bool m_exposed = false;
+};
 
 } // namespace
 
@@ -117,13 +152,20 @@ void progBarWdw::RedrawBarAndInfoText2()
 void progBarWdw::ShowProgress()
 {
     progBar->setValue(m_barValue);
+    if (isVisible()) {
+        PaintChanges();
+        return;
+    }
     show();
     // A window shown from inside a running load is exposed only once the
     // window system's events are handled; until then nothing it paints
-    // reaches the screen.
+    // reaches the screen. The exposure to wait for is one that comes after
+    // this show: the window system may not yet have reported that the
+    // previous pass hid it.
+    ExposeWatcher watcher(windowHandle());
     const QDeadlineTimer deadline(kExposeWaitMs);
     QCoreApplication::processEvents(kPaintOnly);
-    while (!IsExposed() && !deadline.hasExpired()) {
+    while (!(watcher.exposed() && IsExposed()) && !deadline.hasExpired()) {
         QThread::msleep(1);
         QCoreApplication::processEvents(kPaintOnly);
     }

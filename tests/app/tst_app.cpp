@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QPageSize>
 
@@ -210,6 +211,38 @@ private slots:
         QCOMPARE(dialogs.calls().size(), 0);
     }
 
+    // The automatic loads rebuild the main list but leave its class pop-up
+    // as the master list filled it; an entry that is no native file (a
+    // built-in resource) is neither loaded nor written back.
+    void startup_withAutoLoadLine_rebuildsListButNotClassPopup()
+    {
+        TestHome home;
+        home.copyMasterList(kSpells + "mini.txt");
+        const QString warlock = home.path() + "/warlock spells.txt";
+        QVERIFY(QFile::copy(kSpells + "import_warlock.txt", warlock));
+        QDirIterator resources(":/qt-project.org", QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(resources.hasNext());
+        const QString resource = resources.next();
+        TestHome::writeFile(home.prefsFile(), ("autoload:" + resource + ";" + warlock + "\n").toUtf8());
+        ScriptedDialogService dialogs;
+        RunningApp program;
+        QVERIFY(program.start());
+        SpellListWdw* main = program->mainWdw;
+
+        QCOMPARE(main->Model()->rowCount(), 6);
+        QCOMPARE(main->spellCountLabel()->text(), QString("6"));
+        QVERIFY(SpellListModule::GetSpell("Eldritch Mote"));
+        QStringList classes;
+        SpellListModule::GetCharClasses(classes);
+        QVERIFY(classes.contains("Wlk"));
+        QVERIFY(!PopupRows(main->ClassPopup()).contains("Wlk"));
+        QCOMPARE(program->pw->autoLoadPaths(), QStringList{warlock});
+
+        program->Quit();
+        QVERIFY(ReadAll(home.prefsFile()).endsWith(("\nautoload:" + warlock + "\n").toUtf8()));
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
     void quit_unwritablePreferences_messageOnceAndStillQuits()
     {
         OnMiniList run;
@@ -230,17 +263,45 @@ private slots:
             QVERIFY(!w->isVisible());
     }
 
-    void quit_leavesAnUnreadablePreferencesFileAlone()
+    // The file is left alone at quit, and the user is told so once, at
+    // start-up.
+    void unreadablePreferencesFile_toldAtStartup_leftAloneAtQuit_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no permission to read") << "unreadable";
+    }
+    void unreadablePreferencesFile_toldAtStartup_leftAloneAtQuit()
+    {
+        QFETCH(QString, kind);
         TestHome home;
         home.copyMasterList(kSpells + "mini.txt");
-        QVERIFY(QDir().mkpath(home.prefsFile())); // a folder cannot be read as the file
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(home.prefsFile()));
+        } else {
+            TestHome::writeFile(home.prefsFile(), "abjColor:1 2 3\n");
+            QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::WriteOwner));
+            if (QFile(home.prefsFile()).open(QIODevice::ReadOnly))
+                QSKIP("the file can be read anyway (running as root)");
+        }
+        const QString message = "The preferences file '" + home.prefsFile()
+                                + "' could not be read. Changes to the preferences will not be saved to it.";
         ScriptedDialogService dialogs;
+        dialogs.expectMessage(message);
         RunningApp program;
         QVERIFY(program.start());
+        QCOMPARE(dialogs.messages(), QStringList{message});
+        // The program runs on with the default colours.
+        QCOMPARE(SpellListModule::ColourForSchool("abjuration"), SpellListModule::DefaultColourForSchool(0));
+        program->pw->SetColour("abj", QColor(9, 9, 9));
         program->Quit();
-        QVERIFY(QFileInfo(home.prefsFile()).isDir());
-        QCOMPARE(dialogs.calls().size(), 0);
+        QCOMPARE(dialogs.messages(), QStringList{message});
+        if (kind == "folder") {
+            QVERIFY(QFileInfo(home.prefsFile()).isDir());
+        } else {
+            QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(ReadAll(home.prefsFile()), QByteArray("abjColor:1 2 3\n"));
+        }
     }
 
     void quit_afterStartupEndedEarly_writesNothing()

@@ -1,10 +1,13 @@
+#include "app/InfoWindow.h"
 #include "app/MenuBar1.h"
 
 #include "OrvaneTestMain.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 class TestMenuBar : public QObject
@@ -122,6 +125,75 @@ private slots:
         bar->Item("EditSelectAll")->trigger();
         bar->Item("EditClear")->trigger();
         QCOMPARE(field->text(), QString());
+    }
+
+    // The information window's fields are read-only: neither the menu items
+    // nor their shortcuts change them, while copying still works.
+    void editItems_andShortcuts_leaveReadOnlyFieldsAlone()
+    {
+        QWidget main;
+        auto* layout = new QVBoxLayout(&main);
+        auto* bar = new MenuBar1;
+        layout->setMenuBar(bar);
+        layout->addWidget(new QLineEdit);
+        main.show();
+        InfoWindow info;
+        info.show();
+        info.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+
+        const QString effect = QStringLiteral("A ray of frost");
+        const QString description = QStringLiteral("The caster points.\rThe target shivers.");
+        info.EffectText()->setText(effect);
+        info.DescText()->setPlainText(description);
+        for (QWidget* field : {static_cast<QWidget*>(info.EffectText()), static_cast<QWidget*>(info.DescText())}) {
+            field->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+            auto* line = qobject_cast<QLineEdit*>(field);
+            const auto text = [&] { return line ? line->text() : info.DescText()->toPlainText(); };
+            const QString before = text();
+            const auto selectAll = [&] { bar->Item("EditSelectAll")->trigger(); };
+
+            QGuiApplication::clipboard()->setText("Sleep");
+            selectAll();
+            QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+            bar->Item("EditCut")->trigger();
+            bar->Item("EditClear")->trigger();
+            QCOMPARE(text(), before);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString("Sleep"));
+
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            bar->Item("EditPaste")->trigger();
+            if (line)
+                line->setCursorPosition(0);
+            else
+                info.DescText()->moveCursor(QTextCursor::Start);
+            bar->Item("EditClear")->trigger();
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(text(), before);
+
+            selectAll();
+            bar->Item("EditCopy")->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text().replace(QChar::ParagraphSeparator, u'\r'), before);
+        }
+    }
+
+    void editDelete_withoutSelection_deletesNothing()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* bar = new MenuBar1;
+        layout->setMenuBar(bar);
+        auto* field = new QLineEdit("Magic Missile");
+        layout->addWidget(field);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->setCursorPosition(0);
+        bar->Item("EditClear")->trigger();
+        QCOMPARE(field->text(), QString("Magic Missile"));
     }
 
     void openingAMenu_asksForEnabling()

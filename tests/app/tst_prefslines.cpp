@@ -4,6 +4,7 @@
 #include "OrvaneTestMain.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@ class TestPrefLines : public QObject
     QString m_other;  // another regular file
     QString m_folder; // a folder
     QString m_fifo;   // a named pipe
+    QString m_resource; // a file built into the program
 
     static void touch(const QString& path)
     {
@@ -37,6 +39,10 @@ private slots:
         touch(m_other);
         QVERIFY(QDir().mkdir(m_folder));
         QCOMPARE(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600), 0);
+        QDirIterator resources(":/qt-project.org", QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(resources.hasNext());
+        m_resource = resources.next();
+        QVERIFY(QFileInfo(m_resource).isFile());
     }
 
     void colorFromLine_readsThreeNumbers_data()
@@ -90,6 +96,7 @@ private slots:
         QTest::newRow("missing file") << "missing" << false;
         QTest::newRow("relative path") << "relative" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("built-in resource") << "resource" << false;
     }
     void isAutoLoadFile_onlyAbsoluteRegularFiles()
     {
@@ -108,6 +115,8 @@ private slots:
             path = m_dir.filePath("gone.txt");
         else if (which == "relative")
             path = QDir::current().relativeFilePath(m_file);
+        else if (which == "resource")
+            path = m_resource;
         QCOMPARE(PrefLines::IsAutoLoadFile(path), expected);
     }
 
@@ -122,6 +131,7 @@ private slots:
         QTest::newRow("empty pieces") << ";" + m_file + ";;" + m_other + ";" << QStringList{m_file, m_other};
         QTest::newRow("duplicates kept") << m_file + ";" + m_file << QStringList{m_file, m_file};
         QTest::newRow("folder and pipe dropped") << m_folder + ";" + m_fifo + ";" + m_other << QStringList{m_other};
+        QTest::newRow("resource dropped") << m_resource + ";" + m_file << QStringList{m_file};
         QTest::newRow("blanks around a path are part of it") << " " + m_file << QStringList{};
     }
     void autoLoadPieces_keepOnlyExistingFiles()

@@ -337,15 +337,19 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("necromancy confirmed") << 6 << true;
-        QTest::newRow("necromancy cancelled") << 6 << false;
-        QTest::newRow("abjuration confirmed") << 0 << true;
-        QTest::newRow("universal cancelled") << 8 << false;
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("necromancy confirmed") << 6 << true << Qt::LeftButton;
+        QTest::newRow("necromancy cancelled") << 6 << false << Qt::LeftButton;
+        QTest::newRow("abjuration confirmed") << 0 << true << Qt::LeftButton;
+        QTest::newRow("universal cancelled") << 8 << false << Qt::LeftButton;
+        QTest::newRow("right button") << 2 << true << Qt::RightButton;
+        QTest::newRow("middle button") << 3 << true << Qt::MiddleButton;
     }
     void swatchClick_confirmedChangesBothStores_cancelledNothing()
     {
         QFETCH(int, index);
         QFETCH(bool, confirm);
+        QFETCH(Qt::MouseButton, button);
         m_pw->SetColours(SpellListModule::SchoolColours());
         m_pw->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_pw.get()));
@@ -354,7 +358,7 @@ private slots:
         dialogs.expectColour(confirm ? std::optional<QColor>(chosen) : std::nullopt, "Select new colour");
         dialogs.expectColour(std::nullopt, "Select new colour");
 
-        QTest::mouseClick(m_pw->schoolColour(index), Qt::LeftButton, {}, QPoint(5, 7));
+        QTest::mouseClick(m_pw->schoolColour(index), button, {}, QPoint(5, 7));
 
         QList<QRgb> expected = defaultRgbs();
         if (confirm)

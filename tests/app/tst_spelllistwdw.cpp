@@ -396,8 +396,10 @@ private slots:
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<QRect>("expected");
         QTest::newRow("wide screen") << QRect(0, 25, 1920, 1055) << QRect(6, 49, 1108, 1031);
-        QTest::newRow("narrow screen, 700 wide") << QRect(0, 0, 1280, 800) << QRect(6, 24, 700, 776);
-        QTest::newRow("1512 wide") << QRect(10, 0, 1512, 900) << QRect(16, 24, 700, 876);
+        QTest::newRow("narrow screen, 900 wide") << QRect(0, 0, 1280, 800) << QRect(6, 24, 900, 776);
+        QTest::newRow("1512 wide") << QRect(10, 0, 1512, 900) << QRect(16, 24, 900, 876);
+        QTest::newRow("1712 wide") << QRect(0, 0, 1712, 900) << QRect(6, 24, 900, 876);
+        QTest::newRow("1713 wide") << QRect(0, 0, 1713, 900) << QRect(6, 24, 901, 876);
     }
     void placement_dependsOnTheScreen()
     {
@@ -408,11 +410,31 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->geometry(), expected);
         QCOMPARE(w->windowTitle(), QString("Orvane"));
-        QCOMPARE(w->minimumSize(), QSize(700, 560));
+        QCOMPARE(w->minimumSize(), QSize(900, 560));
         QCOMPARE(w->maximumSize(), QSize(1700, 32000));
         // The bottom row of controls keeps its distance to the window's bottom.
         QCOMPARE(w->height() - w->RefreshBtn()->geometry().bottom() - 1, 700 - 681);
         QCOMPARE(w->width() - w->RefreshBtn()->geometry().right() - 1, 900 - 880);
+    }
+
+    // At its smallest the window still shows the name field at its designed
+    // width, and no control of the bottom row covers another.
+    void smallestWindow_keepsTheBottomRowApart()
+    {
+        ScreenArea area(QRect(0, 0, 1024, 768));
+        SpellListWdw* w = StartOnMini();
+        QVERIFY(w);
+        w->resize(w->minimumSize());
+        QTRY_COMPARE(w->width(), 900);
+        QTRY_COMPARE(w->nameEdit()->width(), 152);
+        QList<QWidget*> row;
+        for (const char* name : {"ClassPopup", "Label1", "UseFilterCheck", "Label2", "nameEdit", "spellCountLabel",
+                                 "PushButton1", "RefreshBtn"})
+            row.append(w->findChild<QWidget*>(name));
+        for (qsizetype i = 0; i < row.size(); ++i)
+            for (qsizetype j = i + 1; j < row.size(); ++j)
+                QVERIFY2(!row[i]->geometry().intersects(row[j]->geometry()),
+                         qPrintable(row[i]->objectName() + " covers " + row[j]->objectName()));
     }
 };
 

@@ -72,6 +72,18 @@ private slots:
                            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         custom.setMode(QPageLayout::FullPageMode);
         QTest::newRow("card-sized custom page, full page") << custom;
+        // A full page may have margins below the printer's minimum; they are
+        // kept as they are, not raised to it.
+        QPageLayout fullBelowMinimum(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                                     QPageLayout::Point, QMarginsF(12, 12, 12, 12));
+        fullBelowMinimum.setMode(QPageLayout::FullPageMode);
+        QVERIFY(fullBelowMinimum.setMargins(QMarginsF(0, 3, 0, 6.5)));
+        QTest::newRow("full page, margins below the minimum") << fullBelowMinimum;
+        QPageLayout landscapeFull(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0.5, 0.5, 0.5, 0.5),
+                                  QPageLayout::Inch, QMarginsF(0.25, 0.25, 0.25, 0.25));
+        landscapeFull.setMode(QPageLayout::FullPageMode);
+        QVERIFY(landscapeFull.setMargins(QMarginsF(0, 0, 0.125, 0)));
+        QTest::newRow("landscape full page, one margin below the minimum") << landscapeFull;
     }
     void pageSetupString_roundTrips()
     {
@@ -82,6 +94,9 @@ private slots:
         QVERIFY(back.has_value());
         QVERIFY(back->isEquivalentTo(layout));
         QCOMPARE(*back, layout);
+        QCOMPARE(back->margins(), layout.margins());
+        QCOMPARE(back->minimumMargins(), layout.minimumMargins());
+        QCOMPARE(back->mode(), layout.mode());
         QCOMPARE(PageSetupString::fromPageLayout(*back), setup);
     }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPoint>
+#include <QSizeF>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Spell cards tiled on pages: the grid of cards a drawing surface holds and
+// the run that draws one card per name over as many pages as it takes.
+// Everything is in points; a card is 244 x 151.
+namespace CCPrinting {
+
+inline constexpr int kCardWidth = 244;
+inline constexpr int kCardHeight = 151;
+
+// The cards a surface holds: as many whole cards across and down as fit,
+// touching, from the surface's origin. Slot n lies in column n mod columns
+// and row n div columns.
+struct Grid
+{
+    int columns = 0;
+    int rows = 0;
+
+    // The grid of a surface of the given size in points (fractions of a
+    // point are dropped before dividing).
+    static Grid ForSurface(const QSizeF& points);
+
+    bool HoldsACard() const { return columns > 0 && rows > 0; }
+    int PerPage() const { return columns * rows; }
+    // The top-left corner of slot n; nothing when the slot has no place on
+    // the surface (or the surface holds no card).
+    std::optional<QPoint> SlotOrigin(int slot) const;
+};
+
+// How a print run ended.
+enum class RunResult {
+    Printed,          // every card was drawn and the job finished
+    TooSmall,         // the page holds no card: nothing was begun
+    NothingToPrint,   // no name: nothing was begun
+    CouldNotBegin,    // the device did not start the job
+    CouldNotTurnPage, // the device refused a new page: the run stopped there
+    DeviceError,      // the job ended, but the device reports a failure
+    Interrupted,      // drawing a card failed: the cards drawn so far stand
+};
+
+// Draws the card of name in slot of a page whose painter is in points.
+using DrawCard = std::function<void(QPainter& painter, const Grid& grid, int slot, const QString& name)>;
+
+// The grid of the device's page, from its printable area in points.
+Grid PageGrid(const QPagedPaintDevice& device);
+
+// Prints one card per name, in order, filling each page's slots before the
+// next page is begun. Checks that a page holds a card and that there is a
+// name before it begins anything, so a run that cannot print leaves no
+// page and no file behind. The painter is scaled to points, so draw works in
+// points whatever the device's resolution.
+RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw);
+
+// The message that tells the user why a run failed; empty for the results
+// that need none (printed, nothing to print, interrupted).
+QString MessageFor(RunResult result);
+
+} // namespace CCPrinting
