@@ -3,13 +3,35 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 
 namespace TextFileReader {
 
 namespace {
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// Asks for large memory pages behind the memory from data on, size bytes,
+// where the system offers them: a buffer of many megabytes then takes a few
+// page faults instead of one for every four kilobytes.
+void preferLargePages(void* data, size_t size)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kLargePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(size);
+#endif
+}
 
 QString decodeMacRoman(QByteArrayView bytes)
 {
@@ -134,6 +156,7 @@ void splitUtf8Lines(QByteArray& text, std::vector<LineSpan>& lines)
     size_t count = 0;
     forEachLine(view, [&count](qsizetype, qsizetype) { ++count; });
     lines.reserve(count);
+    preferLargePages(lines.data(), count * sizeof(LineSpan));
     forEachLine(view, [&lines, from](qsizetype begin, qsizetype end) {
         lines.push_back(LineSpan{from + begin, from + end});
     });
@@ -144,6 +167,24 @@ QString lineTextKeepingMark(QByteArrayView utf8)
     QStringDecoder keepMark(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return keepMark.decode(utf8);
+}
+
+bool readAll(QFile& in, QByteArray& bytes)
+{
+    const qint64 expected = in.size();
+    bytes.reserve(expected + 1);
+    preferLargePages(bytes.data(), size_t(bytes.capacity()));
+    bytes.resize(expected);
+    const qint64 got = in.read(bytes.data(), expected);
+    if (got < 0)
+        return false;
+    bytes.resize(got);
+    // Whatever the size did not announce (a file that grew, a device).
+    const QByteArray rest = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    bytes += rest;
+    return true;
 }
 
 QStringList decodeLines(const QByteArray& bytes)
@@ -167,8 +208,8 @@ bool readLines(const QString& path, QStringList& lines, QString* errorText)
             *errorText = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!readAll(file, bytes)) {
         if (errorText)
             *errorText = file.errorString();
         return false;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,12 @@ QStringList splitLines(const QString& text);
 // splitLines(decode(bytes)), decoding line by line so that the whole decoded
 // text is never held beside its lines. readLines reads files this way.
 QStringList decodeLines(const QByteArray& bytes);
+
+// The whole content of an open file, in one buffer with room to append one
+// more byte without moving it; false when it cannot be read. A long file's
+// buffer asks the system for large memory pages, which it fills many times
+// faster than small ones.
+bool readAll(QFile& in, QByteArray& bytes);
 
 // Where a line lies in a buffer: the bytes from begin up to, not including,
 // end.

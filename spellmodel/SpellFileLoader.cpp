@@ -59,25 +59,6 @@ private:
     qint64 m_last = std::numeric_limits<qint64>::min();
 };
 
-// The whole content of an open file, with room for one more byte; false when
-// it cannot be read.
-bool readAll(QFile& in, QByteArray& bytes)
-{
-    const qint64 expected = in.size();
-    bytes.reserve(expected + 1);
-    bytes.resize(expected);
-    const qint64 got = in.read(bytes.data(), expected);
-    if (got < 0)
-        return false;
-    bytes.resize(got);
-    // Whatever the size did not announce (a file that grew, a device).
-    const QByteArray rest = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    bytes += rest;
-    return true;
-}
-
 // The lines of an open spell list file as the platform's reader reads them,
 // kept in one buffer. An empty file reads as one empty line, and a separator
 // line is appended when the last line is not one. False when the file cannot
@@ -85,7 +66,7 @@ bool readAll(QFile& in, QByteArray& bytes)
 bool readBatch(QFile& in, SpellLines& lines)
 {
     QByteArray text;
-    if (!readAll(in, text))
+    if (!TextFileReader::readAll(in, text))
         return false;
     std::vector<SpellLines::Span> spans;
     TextFileReader::splitUtf8Lines(text, spans);
