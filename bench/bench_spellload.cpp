@@ -1,7 +1,7 @@
 // Loading a spell list: how long LoadSpellFile + CreateClassSpell +
-// GatherClasses take against the machine's floor (reading the file and
-// finding its line ends) and against the platform reader (reading and
-// splitting it into lines), and the process's peak memory against the file
+// GatherClasses take against the machine's floor (mapping the file into
+// memory and finding its line ends) and against the platform reader (reading
+// and splitting it into lines), and the process's peak memory against the file
 // size. Runs on synthetic lists of 5,000 and 100,000 spells, and on two lists
 // of 16,000 spells that copy one another through "As" lines in a chain, one
 // running backward through the file and one forward.
@@ -75,24 +75,26 @@ void loadList(const QFileInfo& file)
     SpellListModule::GatherClasses();
 }
 
-// The floor: the file's bytes read into memory and every line end found.
+// The floor: the file mapped into memory and every line end found, nothing
+// decoded or kept.
 void byteSplit(benchmark::State& state, const ListFile& list)
 {
     for (auto _ : state) {
         QFile in(list.file.absoluteFilePath());
         if (!in.open(QIODevice::ReadOnly))
             bench::fail("cannot open the list");
-        QByteArray bytes(in.size(), Qt::Uninitialized);
-        if (in.read(bytes.data(), bytes.size()) != bytes.size())
-            bench::fail("cannot read the list");
-        const char* data = bytes.constData();
-        const char* const end = data + bytes.size();
+        const uchar* const map = in.map(0, in.size());
+        if (!map)
+            bench::fail("cannot map the list");
+        const char* data = reinterpret_cast<const char*>(map);
+        const char* const end = data + in.size();
         qsizetype lines = 0;
         while (const void* lf = std::memchr(data, '\n', size_t(end - data))) {
             data = static_cast<const char*>(lf) + 1;
             ++lines;
         }
         benchmark::DoNotOptimize(lines);
+        in.unmap(const_cast<uchar*>(map));
     }
     state.SetBytesProcessed(state.iterations() * list.bytes);
 }
