@@ -13,6 +13,16 @@ const QString kCR = QStringLiteral("\r");
 const QString kTick = QString(QChar(0x221A)); // √
 const QString kDash = QStringLiteral("-");
 
+// Asks the processor to fetch text into its cache ahead of its use.
+void prefetch(const QString& text)
+{
+#if defined(Q_CC_GNU)
+    __builtin_prefetch(text.constData(), 1);
+#else
+    Q_UNUSED(text);
+#endif
+}
+
 const QString& presence(const QString& line)
 {
     return line.isEmpty() ? kDash : kTick;
@@ -77,6 +87,12 @@ void Build(const Request& request, const std::function<void(const QString&)>& tr
         const bool classOK = found && (classChosen ? classFilter.PassesFilter(spell) : true);
 
         if (nameOK && windowOK && classOK) {
+            // Writing a row lets go of the texts the row held; have those of
+            // a row a little ahead fetched into the cache meanwhile.
+            if (count + 4 < rows.size()) {
+                for (const QString& cell : rows[count + 4])
+                    prefetch(cell);
+            }
             Row& row = count < rows.size() ? rows[count] : rows.emplace_back();
             ++count;
             row[kName] = name;
