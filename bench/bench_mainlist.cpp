@@ -1,6 +1,9 @@
 // Rebuilding the main spell list: SpellListWdw::Reload over a synthetic list,
 // against the bare work that a rebuild cannot do without (the sorted names,
 // one GetSpell and the row's getters per name, no window), in the same run.
+// Then, with "Use Filters" ticked, Reload with every field of the filter
+// window switched on against Reload with none, and the cost of asking every
+// field's filter about every spell.
 // The program is started as main starts it, in a temporary home folder, so
 // the rebuild feeds the real table and the real debug window.
 //
@@ -13,6 +16,7 @@
 #include "app/AppStartup.h"
 #include "app/SpellListModel.h"
 #include "app/SpellListWdw.h"
+#include "filterwindow/FilterWdw.h"
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 
@@ -20,6 +24,7 @@
 #include "SyntheticSpellList.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -72,6 +77,78 @@ void reload(benchmark::State& state, SpellListWdw* window, const QString& classR
     state.counters["rows"] = window->Model()->rowCount();
 }
 
+// The filter window's fields in the order they are switched on: those that
+// let every synthetic spell through with every option ticked first, then
+// Descriptors (a third of the spells have descriptors) and Target, Effect
+// and Area (every spell has one of target, area and effect, or "Area or
+// Target"), so that every spell is asked by eight filters and a third of
+// them by the rest.
+constexpr int kFieldOrder[] = {0, 1, 2, 3, 4, 5, 7, 8, 6, 9, 10, 11};
+const char* const kFieldCaptions[] = {"School", "Level", "Components", "CT", "Range", "Duration",
+                                      "Descriptors", "ST", "SR", "Target", "Effect", "Area"};
+
+void switchFields(FilterWdw* fw, bool on)
+{
+    // Every synthetic spell has a Wizard level.
+    if (on)
+        fw->CurrentClass(QStringLiteral("Wizard"));
+    for (int field : kFieldOrder) {
+        if (fw->FieldBevel(field)->isChecked() != on)
+            fw->FieldBevel(field)->click();
+    }
+    if (!on)
+        return;
+    // Every option the user can reach, the sub-schools once their school is
+    // ticked; "Yes" for Target and Area, "No" for Effect.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QCheckBox* box : fw->findChildren<QCheckBox*>()) {
+            if (box->isEnabled() && !box->isChecked())
+                box->click();
+        }
+    }
+    fw->TargetRadio(0)->click();
+    fw->AreaRadio(0)->click();
+    fw->EffRadio(1)->click();
+}
+
+// Reload with "Use Filters" ticked and "Wizard" chosen, with every field of
+// the filter window switched on or none.
+void reloadFiltered(benchmark::State& state, SpellListWdw* window, FilterWdw* fw, bool allFields, int* rows)
+{
+    window->ClassPopup()->setCurrentIndex(window->ClassPopup()->findText(QStringLiteral("Wizard")));
+    window->UseFilterCheck()->setChecked(true);
+    switchFields(fw, allFields);
+    if (fw->ActiveFields().size() != (allFields ? 12 : 0))
+        bench::fail("the filter window's fields did not switch");
+    for (auto _ : state)
+        window->Reload();
+    *rows = window->Model()->rowCount();
+    state.counters["rows"] = *rows;
+    window->UseFilterCheck()->setChecked(false);
+    switchFields(fw, false);
+}
+
+// Every field's filter, configured as switchFields leaves it, asked about
+// every spell whatever the others answer: the most the filter window can add
+// to a rebuild.
+void askEveryFilter(benchmark::State& state, FilterWdw* fw)
+{
+    switchFields(fw, true);
+    QList<const SLFilter*> filters;
+    for (const char* caption : kFieldCaptions)
+        filters.append(fw->FieldFilter(QString::fromLatin1(caption)));
+    for (auto _ : state) {
+        QStringList names;
+        const int last = SpellListModule::GetAllSpellNames(names);
+        for (int i = 0; i <= last; ++i) {
+            const auto spell = SpellListModule::GetSpell(names.at(i));
+            for (const SLFilter* filter : filters)
+                benchmark::DoNotOptimize(filter->PassesFilter(spell));
+        }
+    }
+    switchFields(fw, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -99,6 +176,7 @@ int main(int argc, char** argv)
 
     bench::CollectingReporter reporter;
     std::string summary;
+    std::string filterSummary;
     for (int n : sizes) {
         if (WriteSyntheticSpellList(folder + "/all.txt", n) <= 0)
             bench::fail("cannot write the synthetic list");
@@ -121,6 +199,19 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
+        const std::string size = "/" + std::to_string(n);
+        int rows[2] = {0, 0};
+        for (bool all : {false, true}) {
+            benchmark::RegisterBenchmark(("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField")).c_str(),
+                                         reloadFiltered, program->mainWdw, program->fw, all, &rows[all])
+                ->Iterations(iterations)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+        benchmark::RegisterBenchmark(("AskEveryFilter" + size).c_str(), askEveryFilter, program->fw)
+            ->Iterations(iterations)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
 
@@ -135,11 +226,23 @@ int main(int argc, char** argv)
                           rebuild, bare > 0 ? rebuild / bare : 0.0);
             summary += line;
         }
+        {
+            const double none = reporter.milliseconds("ReloadFiltered" + size + "/NoField/iterations");
+            const double all = reporter.milliseconds("ReloadFiltered" + size + "/AllFields/iterations");
+            const double ask = reporter.milliseconds("AskEveryFilter" + size + "/iterations");
+            char line[160];
+            std::snprintf(line, sizeof line, "%-8d %12.1f %12.1f %8d %7.2f %12.1f %14.2f\n", n, none, all, rows[1],
+                          none > 0 ? all / none : 0.0, ask, none > 0 ? (none + ask) / none : 0.0);
+            filterSummary += line;
+        }
         program.reset();
         SpellListModule::ResetForTesting();
     }
     std::printf("\n%-8s %-8s %10s %10s %7s\n%s", "spells", "class", "bare ms", "Reload ms", "ratio",
                 summary.c_str());
+    std::printf("\nWith \"Use Filters\" ticked and Wizard chosen:\n%-8s %12s %12s %8s %7s %12s %14s\n%s",
+                "spells", "no field ms", "all 12 ms", "rows", "ratio", "ask all ms", "(none+ask)/none",
+                filterSummary.c_str());
     benchmark::Shutdown();
     return 0;
 }

@@ -75,6 +75,18 @@ void Zero(Filter& filter, const Table<Filter, N>& kinds)
         filter.*kind.flag = false;
 }
 
+// The flag that the check box under key sets, or nullptr for a key that sets
+// none.
+template <class Filter, std::size_t N>
+bool* FlagForKey(Filter& filter, const Table<Filter, N>& kinds, int key)
+{
+    for (const Kind<Filter>& kind : kinds) {
+        if (kind.key == key)
+            return &(filter.*kind.flag);
+    }
+    return nullptr;
+}
+
 // Sets every flag of the table from the check box under its key.
 template <class Filter, std::size_t N>
 void Sync(Filter& filter, const Table<Filter, N>& kinds, const FieldSettings& settings)

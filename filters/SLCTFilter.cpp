@@ -30,3 +30,8 @@ void SLCTFilter::SyncFilter(const FieldSettings& settings)
 {
     KeywordTable::Sync(*this, kKinds, settings);
 }
+
+bool* SLCTFilter::FlagForKey(int key)
+{
+    return KeywordTable::FlagForKey(*this, kKinds, key);
+}

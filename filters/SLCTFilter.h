@@ -13,6 +13,10 @@ public:
     // Keys 0 to 5: "Std Act", "Swift", "Immed", "X Rds", "X Mins", "X Hrs".
     void SyncFilter(const FieldSettings& settings) override;
 
+    // The flag that the check box under key sets (the one SyncFilter reads
+    // from that key), or nullptr for a key that sets none.
+    bool* FlagForKey(int key);
+
     bool stdAct = false; // "std act"
     bool Rds = false;    // "round" or "rd"
     bool mins = false;   // "min"

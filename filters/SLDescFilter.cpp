@@ -24,6 +24,9 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     if (!spell || descs.isEmpty())
         return false;
     const QString text = spell->GetDescriptors();
+    // A spell without descriptors has none of any caption either.
+    if (text.isEmpty())
+        return false;
     QString flags; // fetched when first needed
     for (const QString& desc : descs) {
         if (!desc.isEmpty() && text.contains(desc, Qt::CaseInsensitive))
@@ -52,6 +55,12 @@ void SLDescFilter::SyncFilter(const FieldSettings& settings)
         if (check.Value)
             descs.append(check.Caption);
     }
+}
+
+void SLDescFilter::AddDesc(const QString& caption)
+{
+    if (StringStuff::FindIndexOfString(descs, caption) < 0)
+        descs.append(caption);
 }
 
 void SLDescFilter::RemoveDesc(const QString& caption)

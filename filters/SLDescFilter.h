@@ -20,6 +20,9 @@ public:
     // order.
     void SyncFilter(const FieldSettings& settings) override;
 
+    // Appends caption to descs unless descs holds it already (ignoring case),
+    // so that one untick always takes it out again.
+    void AddDesc(const QString& caption);
     // Removes the first entry of descs equal to caption, ignoring case; a
     // caption that descs does not hold removes nothing.
     void RemoveDesc(const QString& caption);

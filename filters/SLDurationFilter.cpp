@@ -34,3 +34,8 @@ void SLDurationFilter::SyncFilter(const FieldSettings& settings)
 {
     KeywordTable::Sync(*this, kKinds, settings);
 }
+
+bool* SLDurationFilter::FlagForKey(int key)
+{
+    return KeywordTable::FlagForKey(*this, kKinds, key);
+}

@@ -15,6 +15,10 @@ public:
     // are not read.
     void SyncFilter(const FieldSettings& settings) override;
 
+    // The flag that the check box under key sets (the one SyncFilter reads
+    // from that key), or nullptr for a key that sets none.
+    bool* FlagForKey(int key);
+
     bool rds = false;           // "round" or "rd"
     bool mins = false;          // "min"
     bool hours = false;         // "hour" or "hr"

@@ -33,3 +33,8 @@ void SLRangeFilter::SyncFilter(const FieldSettings& settings)
 {
     KeywordTable::Sync(*this, kKinds, settings);
 }
+
+bool* SLRangeFilter::FlagForKey(int key)
+{
+    return KeywordTable::FlagForKey(*this, kKinds, key);
+}

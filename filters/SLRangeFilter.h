@@ -13,6 +13,10 @@ public:
     // "X miles", "Unlimited".
     void SyncFilter(const FieldSettings& settings) override;
 
+    // The flag that the check box under key sets (the one SyncFilter reads
+    // from that key), or nullptr for a key that sets none.
+    bool* FlagForKey(int key);
+
     bool personal = false;  // "personal"
     bool touch = false;     // "touch"
     bool feet = false;      // "feet"

@@ -30,3 +30,8 @@ void SLSRFilter::SyncFilter(const FieldSettings& settings)
 {
     KeywordTable::Sync(*this, kKinds, settings);
 }
+
+bool* SLSRFilter::FlagForKey(int key)
+{
+    return KeywordTable::FlagForKey(*this, kKinds, key);
+}

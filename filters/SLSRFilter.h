@@ -12,6 +12,10 @@ public:
     // Keys 0 to 5: "Yes", "Empty", "See Text", "No", "Object", "Harmless".
     void SyncFilter(const FieldSettings& settings) override;
 
+    // The flag that the check box under key sets (the one SyncFilter reads
+    // from that key), or nullptr for a key that sets none.
+    bool* FlagForKey(int key);
+
     bool yes = false;      // "yes"
     bool no = false;       // "no" or "none"
     bool empty = false;    // the text is empty

@@ -66,6 +66,12 @@ void SLSchoolFilter::SyncFilter(const FieldSettings& settings)
     scryFlag = settings.Contains(FieldSettings::ScryingKey);
 }
 
+void SLSchoolFilter::AddSchool(const QString& caption)
+{
+    if (StringStuff::FindIndexOfString(schools, caption) < 0)
+        schools.append(caption);
+}
+
 void SLSchoolFilter::RemoveSchool(const QString& caption)
 {
     const int at = StringStuff::FindIndexOfString(schools, caption);

@@ -24,6 +24,9 @@ public:
     // without emptying them (Zero does that).
     void SyncFilter(const FieldSettings& settings) override;
 
+    // Appends caption to schools unless schools holds it already (ignoring
+    // case), so that one untick always takes it out again.
+    void AddSchool(const QString& caption);
     // Removes the first entry of schools equal to caption, ignoring case; a
     // caption that schools does not hold removes nothing.
     void RemoveSchool(const QString& caption);

@@ -89,6 +89,17 @@ private slots:
         QVERIFY(filter.descs.isEmpty());
     }
 
+    void descFilter_addDesc_holdsACaptionOnce()
+    {
+        SLDescFilter filter;
+        filter.AddDesc("Fire");
+        filter.AddDesc("Evil");
+        filter.AddDesc("fire");
+        QCOMPARE(filter.descs, (QStringList{"Fire", "Evil"}));
+        filter.RemoveDesc("Fire");
+        QCOMPARE(filter.descs, QStringList{"Evil"});
+    }
+
     void compFilter_data()
     {
         QTest::addColumn<int>("compFlags");

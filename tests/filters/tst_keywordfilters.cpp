@@ -44,6 +44,18 @@ QList<bool> flags(const SLFilter& filter)
     return {f->yes, f->no, f->empty, f->seeText, f->obj, f->harmless};
 }
 
+// The flag that the filter window's box under key sets, as the filter names it.
+bool* flagForKey(SLFilter& filter, int key)
+{
+    if (auto* f = dynamic_cast<SLCTFilter*>(&filter))
+        return f->FlagForKey(key);
+    if (auto* f = dynamic_cast<SLRangeFilter*>(&filter))
+        return f->FlagForKey(key);
+    if (auto* f = dynamic_cast<SLDurationFilter*>(&filter))
+        return f->FlagForKey(key);
+    return dynamic_cast<SLSRFilter&>(filter).FlagForKey(key);
+}
+
 } // namespace
 
 class TestKeywordFilters : public QObject
@@ -187,8 +199,34 @@ private slots:
         QList<bool> expected(f.checks, false);
         expected[flag] = true;
         QCOMPARE(flags(*f.filter), expected);
+        // The flag the filter names for the key is the one SyncFilter set.
+        bool* named = flagForKey(*f.filter, key);
+        QVERIFY(named);
+        *named = false;
+        QVERIFY(!flags(*f.filter).contains(true));
+        f.filter->SyncFilter(settings(f.checks, {key}));
         f.filter->Zero();
         QVERIFY(!flags(*f.filter).contains(true));
+    }
+
+    // The hidden boxes past the keys of the settings, and keys outside the
+    // field, set no flag.
+    void flagForKey_noFlagOutsideTheSettings_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"CT", "Range", "Duration", "SR"}) {
+            QTest::addRow("%s key -1", name) << QString(name) << -1;
+            QTest::addRow("%s first key past the settings", name) << QString(name) << fieldNamed(name).checks;
+        }
+        QTest::newRow("CT hidden box 8") << "CT" << 8;
+    }
+    void flagForKey_noFlagOutsideTheSettings()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        Field f = fieldNamed(field);
+        QCOMPARE(flagForKey(*f.filter, key), nullptr);
     }
 
     // The filter window writes the flags directly, whether the field is on

@@ -144,6 +144,17 @@ private slots:
         QVERIFY(filter.schools.isEmpty());
     }
 
+    void schoolFilter_addSchool_holdsACaptionOnce()
+    {
+        SLSchoolFilter filter;
+        filter.AddSchool("Evocation");
+        filter.AddSchool("Abjuration");
+        filter.AddSchool("EVOCATION");
+        QCOMPARE(filter.schools, (QStringList{"Evocation", "Abjuration"}));
+        filter.RemoveSchool("Evocation");
+        QCOMPARE(filter.schools, QStringList{"Abjuration"});
+    }
+
     void levelFilter_data()
     {
         QTest::addColumn<QString>("className");

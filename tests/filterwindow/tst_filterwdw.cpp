@@ -1,7 +1,13 @@
 #include "filterwindow/FilterWdw.h"
 #include "platform/ScreenGeometry.h"
+#include "spellmodel/ClassSpell.h"
 
+#include "platform/ScriptedDialogService.h"
+
+#include "ClickButton.h"
 #include "OrvaneTestMain.h"
+
+#include <QGroupBox>
 
 class TestFilterWdw : public QObject
 {
@@ -16,6 +22,7 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("1920 wide") << QRect(0, 25, 1920, 1055) << QRect(1115, 49, 799, 729);
         QTest::newRow("offset small screen") << QRect(100, 0, 1024, 768) << QRect(319, 24, 799, 729);
+        QTest::newRow("narrower than the window") << QRect(0, 0, 800, 600) << QRect(-5, 24, 799, 729);
     }
     void opens_visibleAtTheRightEdge()
     {
@@ -62,9 +69,53 @@ private slots:
         QVERIFY(!w.close());
         QVERIFY(!w.isVisible());
         w.show();
+        // Quitting, it lets the close happen and does not hide first.
+        QVERIFY(!w.Event_CancelClose(true));
+        QVERIFY(w.isVisible());
         AppWindow::SetApplicationQuitting(true);
         QVERIFY(w.close());
         AppWindow::SetApplicationQuitting(false);
+    }
+
+    // The close box only hides the window: every field, option and the
+    // class stay, and the window goes on answering while hidden.
+    void closeBox_keepsFieldsOptionsAndClass()
+    {
+        ScriptedDialogService dialogs;
+        FilterWdw w;
+        w.CurrentClass("Wizard");
+        QVERIFY(orvane_test::clickButtons(&w, {"FieldBevel1", "levelChk3", "FieldBevel0", "schoolChk5", "IllCheck2",
+                                               "FieldBevel9", "TargetRadio1"}));
+        const auto spell = std::make_shared<ClassSpell>(
+            QStringList{"Bright Veil", "School: Illusion (Pattern)", "Level: Sor/Wiz 3"});
+        QVERIFY(w.PassesFilters(spell));
+
+        QVERIFY(!w.close());
+        QVERIFY(!w.isVisible());
+        QVERIFY(w.PassesFilters(spell));
+        w.show();
+        QCOMPARE(w.ActiveFields(), (QStringList{"Level", "School", "Target"}));
+        QCOMPARE(w.CurrentClass(), QString("Wiz"));
+        for (const char* name : {"FieldBevel1", "levelChk3", "FieldBevel0", "schoolChk5", "IllCheck2", "FieldBevel9",
+                                 "TargetRadio1"})
+            QVERIFY2(w.findChild<QAbstractButton*>(name)->isChecked(), name);
+        for (QGroupBox* box : {w.LevelBox(), w.SchoolBox(), w.IllBox(), w.TargetBox()})
+            QVERIFY(box->isEnabled());
+        QVERIFY(!w.CnjBox()->isEnabled());
+        QVERIFY(w.PassesFilters(spell));
+    }
+
+    // The card chooser sets its own class for a while and puts back the one
+    // it read.
+    void currentClass_restoredFromTheValueRead()
+    {
+        FilterWdw w;
+        w.CurrentClass("Ranger");
+        const QString before = w.CurrentClass();
+        w.CurrentClass("Bard");
+        QCOMPARE(w.CurrentClass(), QString("Brd"));
+        w.CurrentClass(before);
+        QCOMPARE(w.CurrentClass(), QString("Rgr"));
     }
 };
 
