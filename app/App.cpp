@@ -192,7 +192,7 @@ bool App::Event_Open()
     pw->LoadPrefs(prefs);
 
     // 11, 12. The layout windows, hidden.
-    lw = new LayoutWdw;
+    lw = new LayoutWdw(fw, debug);
     ccw = new CCLayoutWdw(fw);
 
     // A preferences file that could not be read is left alone at quit; the

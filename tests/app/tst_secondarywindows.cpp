@@ -31,8 +31,9 @@ private slots:
                                << true;
         QTest::newRow("info") << WindowMaker([] { return new InfoWindow; }) << "Info" << QSize(749, 373) << true
                               << false;
-        QTest::newRow("layout") << WindowMaker([] { return new LayoutWdw; }) << "Layout" << QSize(820, 711)
-                                << false << true;
+        // "[*]" marks where the frame shows that the output has unsaved changes.
+        QTest::newRow("layout") << WindowMaker([] { return new LayoutWdw; }) << "Layout[*]" << QSize(820, 711)
+                                << false << false;
         QTest::newRow("card layout") << WindowMaker([] { return new CCLayoutWdw; }) << "CC Layout"
                                      << QSize(620, 400) << false << false;
     }

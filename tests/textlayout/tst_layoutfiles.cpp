@@ -1,0 +1,222 @@
+#include "platform/FailingDevice.h"
+#include "textlayout/LayoutFormatFile.h"
+#include "textlayout/LayoutHelpText.h"
+#include "textlayout/RtfWriter.h"
+
+#include "LayoutTestSupport.h"
+#include "OrvaneTestMain.h"
+
+#include <QBuffer>
+#include <QTextCursor>
+
+using Parts = LayoutFormatFile::Parts;
+
+namespace {
+
+QString Render(const Parts& parts)
+{
+    return parts.tmpl + "|" + parts.divider;
+}
+
+QTextCharFormat Format(const QString& font, double size, bool bold = false, bool italic = false,
+                       bool underline = false)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({font});
+    f.setFontPointSize(size);
+    if (bold)
+        f.setFontWeight(QFont::Bold);
+    f.setFontItalic(italic);
+    f.setFontUnderline(underline);
+    return f;
+}
+
+} // namespace
+
+class TestLayoutFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- Layout format file ------------------------------------------------
+
+    void formatFile_splitsAtTheFirstDividerTag_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("tag alone") << ":DIVIDER:" << "|";
+        QTest::newRow("empty file") << "" << "|";
+        QTest::newRow("no tag: all template") << ":NAME:\r:LVL:" << ":NAME:\r:LVL:|";
+        QTest::newRow("both parts") << ":NAME:\r:DIVIDER::CR:--" << ":NAME:\r|:CR:--";
+        QTest::newRow("lower-case tag") << "a:divider:b" << "a|b";
+        QTest::newRow("later tags stay in the divider") << "a:DIVIDER:b:Divider:c" << "a|b:Divider:c";
+    }
+    void formatFile_splitsAtTheFirstDividerTag()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Render(LayoutFormatFile::Split(text)), expected);
+    }
+
+    void formatFile_writesExactlyItsThreeFields()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(LayoutFormatFile::Write(buffer, Parts{QString(), QString()}));
+        QCOMPARE(buffer.data(), QByteArray(":DIVIDER:"));
+
+        QBuffer full;
+        full.open(QIODevice::WriteOnly);
+        QVERIFY(LayoutFormatFile::Write(full, Parts{QStringLiteral(":B::NAME:\u00A0\r\t:::"), QStringLiteral(":CR:\u20AC")}));
+        QCOMPARE(full.data(), QByteArray(":B::NAME:\xC2\xA0\r\t::::DIVIDER::CR:\xE2\x82\xAC"));
+
+        FailingDevice failing(5);
+        QVERIFY(!LayoutFormatFile::Write(failing, Parts{QStringLiteral("template"), QString()}));
+    }
+
+    void formatFile_readsUtf8OrMacRoman_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("UTF-8") << QByteArray("\xC2\xBF:DIVIDER:\xC3\xB1") << "\u00BF|\u00F1";
+        QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFx:DIVIDER:y") << "x|y";
+        QTest::newRow("Mac Roman") << QByteArray("\x96:DIVIDER:\xC0") << "\u00F1|\u00BF";
+        QTest::newRow("CR kept") << QByteArray("a\rb:DIVIDER:\r") << "a\rb|\r";
+    }
+    void formatFile_readsUtf8OrMacRoman()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.splLyt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        Parts parts;
+        QVERIFY(LayoutFormatFile::Read(path, parts));
+        QCOMPARE(Render(parts), expected);
+    }
+
+    void formatFile_unreadableFile_leavesPartsAlone()
+    {
+        QTemporaryDir dir;
+        Parts parts{QStringLiteral("kept"), QStringLiteral("too")};
+        QString error;
+        QVERIFY(!LayoutFormatFile::Read(dir.filePath("missing.splLyt"), parts, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!LayoutFormatFile::Read(dir.path(), parts));
+        QCOMPARE(Render(parts), QString("kept|too"));
+    }
+
+    // ---- Help text ---------------------------------------------------------
+
+    void helpText_has39LinesOf790Characters()
+    {
+        const QString text = LayoutHelpText::Text();
+        QCOMPARE(text.size(), 790);
+        const QStringList lines = text.split(u'\r');
+        QCOMPARE(lines.size(), 39);
+        QVERIFY(!text.endsWith(u'\r'));
+        QCOMPARE(lines.at(0), QString("Orvane Layout Format"));
+        QCOMPARE(lines.at(2), QString(":::\tColon character"));
+        QCOMPARE(lines.at(9), QString("\t:DSCL_x:\tDescriptors with separator  x"));
+        QCOMPARE(lines.at(10), QString(":LVL:\t\tLevels"));
+        QCOMPARE(lines.at(11), QString("\t:LVL_x:\tLevels with separator x "));
+        QCOMPARE(lines.at(24), QString("If Styled is selected"));
+        QCOMPARE(lines.at(32), QString(":font=<font>:\tfont name"));
+        QCOMPARE(lines.at(38), QString(":CR:\t\tLine feed/Carriage return"));
+    }
+
+    void helpText_stylesTitleAndHeadingsOnly()
+    {
+        const QString text = LayoutHelpText::Text();
+        const QList<LayoutHelpText::StyledRange> ranges = LayoutHelpText::StyledRanges();
+        QCOMPARE(ranges.size(), 3);
+        QCOMPARE(ranges.at(0), (LayoutHelpText::StyledRange{0, 20, true, false}));
+        QCOMPARE(text.mid(ranges.at(1).start, ranges.at(1).length), QString("Divider Format"));
+        QVERIFY(ranges.at(1).bold && !ranges.at(1).underline);
+        QCOMPARE(text.mid(ranges.at(2).start, ranges.at(2).length), QString("If Styled is selected"));
+        QVERIFY(!ranges.at(2).bold && ranges.at(2).underline);
+    }
+
+    // ---- RTF writer --------------------------------------------------------
+
+    void rtf_smallDocument_exactly()
+    {
+        QTextDocument document;
+        QTextCursor c(&document);
+        c.insertText(QStringLiteral("Plain "), Format("Helvetica", 12));
+        c.insertText(QStringLiteral("bold"), Format("Helvetica", 12, true));
+        c.insertText(QStringLiteral("\rit"), Format("Times", 10.5, false, true, true));
+        QCOMPARE(RtfWriter::FromDocument(document),
+                 QByteArray("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n"
+                            "{\\fonttbl{\\f0\\fnil Helvetica;}{\\f1\\fnil Times;}}\n"
+                            "\\pard\\plain\n"
+                            "\\f0\\fs24\\b0\\i0\\ulnone Plain \\b bold\\par\n"
+                            "\\f1\\fs21\\b0\\i\\ul it\n}\n"));
+    }
+
+    void rtf_escapesText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("RTF's own characters") << "a\\b{c}" << QByteArray("a\\\\b\\{c\\}");
+        QTest::newRow("tab") << "a\tb" << QByteArray("a\\tab b");
+        QTest::newRow("line break") << "a\u2028b" << QByteArray("a\\par\nb");
+        QTest::newRow("Latin") << "\u00F1\u00BF" << QByteArray("\\u241\\'3f\\u191\\'3f");
+        QTest::newRow("euro") << "\u20AC" << QByteArray("\\u8364\\'3f");
+        QTest::newRow("no-break space") << "a\u00A0b" << QByteArray("a\\u160\\'3fb");
+        QTest::newRow("emoji as two signed units") << QString::fromUtf8("\xF0\x9F\x98\x80")
+                                                   << QByteArray("\\u-10179\\'3f\\u-8704\\'3f");
+    }
+    void rtf_escapesText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, written);
+        QTextDocument document;
+        QTextCursor(&document).insertText("<" + text + ">", Format("Times", 12));
+        const QByteArray rtf = RtfWriter::FromDocument(document);
+        QVERIFY2(rtf.contains("<" + written + ">"), rtf.constData());
+        for (const char c : rtf)
+            QVERIFY(uchar(c) < 0x80);
+    }
+
+    void rtf_fontTableNames_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("blank inside") << "Courier New" << QByteArray("{\\f0\\fnil Courier New;}");
+        QTest::newRow("semicolon replaced") << "A;B" << QByteArray("{\\f0\\fnil A B;}");
+        QTest::newRow("braces escaped") << "A{B}" << QByteArray("{\\f0\\fnil A\\{B\\};}");
+        QTest::newRow("accented") << "F\u00F6nt" << QByteArray("{\\f0\\fnil F\\u246\\'3fnt;}");
+        QTest::newRow("empty takes the default font") << "" << QByteArray("{\\f0\\fnil Fallback Sans;}");
+    }
+    void rtf_fontTableNames()
+    {
+        QFETCH(QString, font);
+        QFETCH(QByteArray, entry);
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Fallback Sans"), 9));
+        QTextCursor(&document).insertText(QStringLiteral("x"), Format(font, 12));
+        const QByteArray rtf = RtfWriter::FromDocument(document);
+        QVERIFY2(rtf.contains("{\\fonttbl" + entry + "}"), rtf.constData());
+    }
+
+    void rtf_unstyledText_takesTheDefaultFont()
+    {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Fallback Sans"), 9));
+        document.setPlainText(QStringLiteral("one\rtwo"));
+        const QByteArray rtf = RtfWriter::FromDocument(document);
+        QVERIFY2(rtf.contains("{\\fonttbl{\\f0\\fnil Fallback Sans;}}"), rtf.constData());
+        QVERIFY2(rtf.contains("\\f0\\fs18\\b0\\i0\\ulnone one\\par\ntwo"), rtf.constData());
+
+        const QByteArray empty = RtfWriter::FromDocument(QTextDocument());
+        QVERIFY(empty.startsWith("{\\rtf1"));
+        QVERIFY(empty.endsWith("\\pard\\plain\n\n}\n"));
+    }
+};
+
+ORVANE_TEST_MAIN(TestLayoutFiles)
+#include "tst_layoutfiles.moc"

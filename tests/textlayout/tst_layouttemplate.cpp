@@ -1,0 +1,140 @@
+#include "textlayout/LayoutTemplate.h"
+
+#include "LayoutTestSupport.h"
+#include "OrvaneTestMain.h"
+
+using layouttest::Spell;
+
+class TestLayoutTemplate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SpellListModule::ResetForTesting(); }
+
+    void parseFormatter_fillsEachPlaceholder_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("expected");
+        const QString full = layouttest::FullBlock();
+        const QString bare = layouttest::BareBlock();
+        const QString pc = QStringLiteral("\u00BF");
+
+        QTest::newRow("NAME") << full << ":NAME:" << "Burning Veil";
+        QTest::newRow("name in any case") << full << ":name:|:Name:" << "Burning Veil|Burning Veil";
+        QTest::newRow("SCHL long form, lower case") << full << ":SCHL:" << "evocation";
+        QTest::newRow("SCH3") << full << ":SCH3:" << "evo";
+        QTest::newRow("SUBS") << full << ":SUBS:" << "Creation";
+        QTest::newRow("DSCL") << full << ":DSCL:" << "Fire,Light";
+        QTest::newRow("LVL") << full << ":LVL:" << "Clr 2, Wiz 3";
+        QTest::newRow("COMP") << full << ":COMP:" << "V,S,M,F/DF,XP";
+        QTest::newRow("CT abbreviated") << full << ":CT:" << "std act";
+        QTest::newRow("RGE keeps the blank before the parenthesis") << full << "[:RGE:]" << "[Medium ]";
+        QTest::newRow("EFF") << full << ":EFF:" << "a veil of flame";
+        QTest::newRow("TRGT") << full << ":TRGT:" << "one creature";
+        QTest::newRow("AREA") << full << ":AREA:" << "20-ft. radius";
+        QTest::newRow("DUR abbreviated") << full << ":DUR:" << "1 min/level";
+        QTest::newRow("ST") << full << ":ST:" << "Reflex half";
+        QTest::newRow("SR") << full << ":SR:" << "Yes";
+        QTest::newRow("XP") << full << ":XP:" << "250";
+        QTest::newRow("DESC vanishes") << full << "a:DESC:b" << "ab";
+        QTest::newRow("t is four blanks, in any case") << full << ":t:|:T:" << "    |    ";
+        QTest::newRow("three colons are one protected colon") << full << "Range:::" << "Range" + pc;
+        QTest::newRow("four colons before a placeholder") << full << "::::NAME:" << pc + "Burning Veil";
+        QTest::newRow("four colons after a placeholder break it") << full << ":NAME::::" << ":NAME" + pc + ":";
+        QTest::newRow("other words and style tokens pass") << full << ":B::FOO: a:b :sz=9:"
+                                                           << ":B::FOO: a:b :sz=9:";
+        QTest::newRow("typed protected colon stays") << full << pc + ":XP:" << pc + "250";
+
+        QTest::newRow("unknown school fills nothing") << bare << "<:SCHL:|:SCH3:>" << "<|>";
+        QTest::newRow("absent fields are empty") << bare
+                                                 << ":SUBS:|:DSCL:|:LVL:|:LVL_;:|:COMP:|:EFF:|:TRGT:|:AREA:|:ST:|:SR:"
+                                                 << "|||||||||";
+        QTest::newRow("no XP cost is 0") << bare << ":XP:" << "0";
+        QTest::newRow("a whole line") << full << ":B::NAME::/B: (:SCH3:) :LVL_/:\r:t:CT:::: :CT:"
+                                      << ":B:Burning Veil:/B: (evo) Clr 2/ Wiz 3\r    CT" + pc + ": std act";
+    }
+    void parseFormatter_fillsEachPlaceholder()
+    {
+        QFETCH(QString, block);
+        QFETCH(QString, tmpl);
+        QFETCH(QString, expected);
+        QCOMPARE(LayoutTemplate::ParseFormatter(tmpl, Spell(block)), expected);
+    }
+
+    void parseFormatter_separatorPlaceholders_data()
+    {
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("descriptors with slash and semicolon") << ":DSCL_/: :DSCL_;:" << "Fire/Light Fire;Light";
+        QTest::newRow("comma separator is DSCL") << ":DSCL_,:" << "Fire,Light";
+        QTest::newRow("levels with semicolon") << ":LVL_;:" << "Clr 2; Wiz 3";
+        QTest::newRow("components with blank keep F/DF") << ":COMP_ :" << "V S M F/DF XP";
+        QTest::newRow("prefix in any case") << ":dscl_+: :Lvl_|: :comp_-:" << "Fire+Light Clr 2| Wiz 3 V-S-M-F/DF-XP";
+        QTest::newRow("colon as separator") << ":DSCL_::" << "Fire:Light";
+        QTest::newRow("surrogate pair as separator") << QString::fromUtf8(":LVL_\xF0\x9F\x94\xA5:")
+                                                     << QString::fromUtf8("Clr 2\xF0\x9F\x94\xA5 Wiz 3");
+        // Incomplete tokens stay as written; the complete ones after them
+        // are filled, and the filling ends.
+        QTest::newRow("separator without closing colon") << ":DSCL_ab: :DSCL_/:" << ":DSCL_ab: Fire/Light";
+        QTest::newRow("prefix at the very end") << "x :LVL_" << "x :LVL_";
+        QTest::newRow("prefix then three colons") << ":COMP_::: :COMP_/:" << ":COMP_\u00BF V/S/M/F/DF/XP";
+        QTest::newRow("prefix whose separator is a prefix") << ":DSCL_:DSCL_/:" << ":DSCL_Fire/Light";
+    }
+    void parseFormatter_separatorPlaceholders()
+    {
+        QFETCH(QString, tmpl);
+        QFETCH(QString, expected);
+        QCOMPARE(LayoutTemplate::ParseFormatter(tmpl, Spell(layouttest::FullBlock())), expected);
+    }
+
+    // A value is open to the steps after its own and closed to those before
+    // it; a separator step never searches what it inserted.
+    void parseFormatter_valuesMeetOnlyLaterSteps_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name holding a later placeholder") << "Veil :CT:\nCasting Time: 1 round" << ":NAME:"
+                                                          << "Veil 1 Rd";
+        QTest::newRow("name holding an earlier one") << "Veil :t:\nCasting Time: 1 round" << ":NAME:"
+                                                     << "Veil :t:";
+        QTest::newRow("name holding three colons") << "A:::B" << ":NAME:" << "A:::B";
+        QTest::newRow("descriptor holding its own token")
+            << "Loop\nSchool: Evocation [:DSCL_/:, Fire]" << ":DSCL_/:" << ":DSCL_/:/Fire";
+        QTest::newRow("class holding the levels token")
+            << "Loop\nLevel: :LVL_x: 1" << ":LVL_x:|:LVL_y:" << ":LVL_x: 1|:LVL_x: 1";
+    }
+    void parseFormatter_valuesMeetOnlyLaterSteps()
+    {
+        QFETCH(QString, block);
+        QFETCH(QString, tmpl);
+        QFETCH(QString, expected);
+        QCOMPARE(LayoutTemplate::ParseFormatter(tmpl, Spell(block)), expected);
+    }
+
+    void parseFormatter_emptyTemplateOrNoSpell_givesNothing()
+    {
+        QCOMPARE(LayoutTemplate::ParseFormatter(QString(), Spell(layouttest::FullBlock())), QString());
+        QCOMPARE(LayoutTemplate::ParseFormatter(QStringLiteral(":NAME: text"), nullptr), QString());
+    }
+
+    void dividerText_makesOnlyCRs_data()
+    {
+        QTest::addColumn<QString>("divider");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("CR in any case") << ":CR:--:cr:" << "\r--\r";
+        QTest::newRow("placeholders stay") << ":NAME::B:" << ":NAME::B:";
+    }
+    void dividerText_makesOnlyCRs()
+    {
+        QFETCH(QString, divider);
+        QFETCH(QString, expected);
+        QCOMPARE(LayoutTemplate::DividerText(divider), expected);
+    }
+};
+
+ORVANE_TEST_MAIN(TestLayoutTemplate)
+#include "tst_layouttemplate.moc"

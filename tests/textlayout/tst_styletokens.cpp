@@ -1,0 +1,160 @@
+#include "textlayout/LayoutDocument.h"
+#include "textlayout/StyleTokens.h"
+
+#include "LayoutTestSupport.h"
+#include "OrvaneTestMain.h"
+
+#include <QTextCursor>
+
+using layouttest::Describe;
+
+class TestStyleTokens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void styledPass_setsTheStyleOfWhatFollows_data()
+    {
+        QTest::addColumn<QString>("laidOut");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no colon: every character plain 12-point Helvetica")
+            << "plain\rtext." << "plain\rtext.{12,'Helvetica'}";
+        QTest::newRow("bold on and off") << "x:B:bold:/B: y" << "x{12,'Helvetica'}bold{B,12,'Helvetica'} y{12,'Helvetica'}";
+        QTest::newRow("bold never closed") << ":B:all\rof it" << "all\rof it{B,12,'Helvetica'}";
+        QTest::newRow("a closing colon opens nothing") << ":B::I:both" << "both{B,I,12,'Helvetica'}";
+        QTest::newRow("switches set, never toggle") << ":b::B:x:/b::/B:y" << "x{B,12,'Helvetica'}y{12,'Helvetica'}";
+        QTest::newRow("underline and italic") << ":U:u:/U::i:i:/I:" << "u{U,12,'Helvetica'}i{I,12,'Helvetica'}";
+        QTest::newRow("empty token removed") << "a::b" << "ab{12,'Helvetica'}";
+        QTest::newRow("other tokens removed") << "a:x:b" << "ab{12,'Helvetica'}";
+        QTest::newRow("sizes in and out of range")
+            << ":sz=9:a:sz=48:b:sz=8:c:sz=49:d:sz=-3:e:sz=big:f:SZ=14pt:g:sz=10.5:h"
+            << "a{9,'Helvetica'}b{48,'Helvetica'}cdef{12,'Helvetica'}g{14,'Helvetica'}h{10,'Helvetica'}";
+        QTest::newRow("size takes its digits only") << ":sz=1,4:x" << "x{12,'Helvetica'}";
+        QTest::newRow("huge size saturates") << ":sz=99999999999999:x:sz=20:y" << "x{12,'Helvetica'}y{20,'Helvetica'}";
+        QTest::newRow("fonts as written") << ":font=Courier New:x:FONT=Courier:y:font=:z"
+                                          << "x{12,'Courier New'}y{12,'Courier'}z{12,''}";
+        QTest::newRow("protected colon is no colon") << "Range\u00BF" << "Range:{12,'Helvetica'}";
+        QTest::newRow("unclosed colon ends the scan") << "see:sz=12 here" << "see{12,'Helvetica'}:sz=12 here{rest}";
+        QTest::newRow("protected colon cannot close a run") << ":sz=12 Range\u00BF" << ":sz=12 Range:{rest}";
+        QTest::newRow("spell text colon takes the text to the next")
+            << "a:B:b:c" << "a{12,'Helvetica'}b{B,12,'Helvetica'}:c{rest}";
+        QTest::newRow("tokens across lines") << "one:B\rtwo:three" << "onethree{12,'Helvetica'}";
+    }
+    void styledPass_setsTheStyleOfWhatFollows()
+    {
+        QFETCH(QString, laidOut);
+        QFETCH(QString, expected);
+        QCOMPARE(Describe(StyleTokens::ParseStyledStuff2(laidOut)), expected);
+    }
+
+    void styledPass_keepsProtectedColonsForTheTrace()
+    {
+        const StyleTokens::Styled styled = StyleTokens::ParseStyledStuff2(QStringLiteral(":B:a\u00BF:x:b"));
+        QCOMPARE(styled.text, QStringLiteral("a\u00BFb"));
+        QCOMPARE(styled.styledLength, 3);
+    }
+
+    // Removes what the styled pass applies and nothing else.
+    void plainPass_removesOnlyStyleTokens_data()
+    {
+        QTest::addColumn<QString>("laidOut");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("size and font runs") << "a:sz=12:b:font=Times:c" << "abc";
+        QTest::newRow("switches in any case") << ":b::/B::i::/i::u::/U:text" << "text";
+        QTest::newRow("bold") << "x:B:bold:/B: y" << "xbold y";
+        QTest::newRow("other tokens stay") << "a:x:b:COLON:c" << "a:x:b:COLON:c";
+        QTest::newRow("empty token stays") << "a::b" << "a::b";
+        QTest::newRow("protected colon comes back") << "Range\u00BF" << "Range:";
+        QTest::newRow("protected colon closes no run") << ":sz=12 Range\u00BF" << ":sz=12 Range:";
+        QTest::newRow("unclosed run stays") << "see:sz=12 here" << "see:sz=12 here";
+        QTest::newRow("same tokens as the styled scan") << "a:x:B:b" << "a:x:B:b";
+        QTest::newRow("protected colons make no token") << "\u00BFB\u00BF" << ":B:";
+        QTest::newRow("closing colon opens nothing") << ":B::sz=10:x:font=A B:" << "x";
+    }
+    void plainPass_removesOnlyStyleTokens()
+    {
+        QFETCH(QString, laidOut);
+        QFETCH(QString, expected);
+        QCOMPARE(StyleTokens::RemoveStyledStuff(laidOut), expected);
+    }
+
+    void tokenSize_data()
+    {
+        QTest::addColumn<QString>("afterEquals");
+        QTest::addColumn<int>("size");
+        QTest::newRow("lowest") << "9" << 9;
+        QTest::newRow("highest") << "48" << 48;
+        QTest::newRow("below") << "8" << 12;
+        QTest::newRow("above") << "49" << 12;
+        QTest::newRow("negative") << "-3" << 12;
+        QTest::newRow("no number") << "big" << 12;
+        QTest::newRow("empty") << "" << 12;
+        QTest::newRow("unit after") << "14pt" << 14;
+        QTest::newRow("fraction dropped") << "10.9" << 10;
+        QTest::newRow("leading zeros") << "0009" << 9;
+        QTest::newRow("comma ends the number") << "1,4" << 12;
+        QTest::newRow("saturates") << "4294967306" << 12;
+    }
+    void tokenSize()
+    {
+        QFETCH(QString, afterEquals);
+        QFETCH(int, size);
+        QCOMPARE(StyleTokens::TokenSize(afterEquals), size);
+    }
+
+    // ---- The documents of the text areas ---------------------------------
+
+    void rawText_keepsEveryCharacter_andBreaksLinesWithCR()
+    {
+        QTextDocument document;
+        LayoutDocument::SetPlainText(document, QStringLiteral("a\rb\nc\r\nd\u00A0e\t\r"));
+        QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("a\rb\rc\rd\u00A0e\t\r"));
+        QTextCursor cursor(&document);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("x\u2028y"));
+        QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("a\rb\rc\rd\u00A0e\t\rx\ry"));
+        QCOMPARE(LayoutDocument::RawText(QTextDocument()), QString());
+    }
+
+    void append_addsPlainTextAtTheEnd_outsideTheUndoHistory()
+    {
+        QTextDocument document;
+        LayoutDocument::Append(document, QStringLiteral("one\r"));
+        LayoutDocument::Append(document, QString());
+        QTextCursor styled(&document);
+        styled.movePosition(QTextCursor::End);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        styled.insertText(QStringLiteral("B"), bold);
+        document.clearUndoRedoStacks();
+        LayoutDocument::Append(document, QStringLiteral("two"));
+        QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("one\rBtwo"));
+        QCOMPARE(Describe(document), QStringLiteral("one\r{}B{B}two{}"));
+        QVERIFY(!document.isUndoAvailable());
+        QVERIFY(document.isUndoRedoEnabled());
+    }
+
+    void setStyledText_givesEachCharacterItsStyle()
+    {
+        QTextDocument document;
+        LayoutDocument::SetPlainText(document, QStringLiteral("old text"));
+        const StyleTokens::Styled styled
+            = StyleTokens::ParseStyledStuff2(QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f"));
+        LayoutDocument::SetStyledText(document, styled);
+        QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("xb\rc:d e:f"));
+        QCOMPARE(Describe(document), QStringLiteral("x{12,'Helvetica'}b\r{B,12,'Helvetica'}c:{B,20,'Courier'}"
+                                                    "d{B,I,U,20,'Courier'} e{I,U,20,'Courier'}:f{'Times'}"));
+        QVERIFY(!document.isUndoAvailable());
+
+        // All of it unstyled: only the font "Times", nothing else of its own.
+        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QStringLiteral(":open")));
+        QCOMPARE(Describe(document), QStringLiteral(":open{'Times'}"));
+        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QString()));
+        QCOMPARE(LayoutDocument::RawText(document), QString());
+    }
+};
+
+ORVANE_TEST_MAIN(TestStyleTokens)
+#include "tst_styletokens.moc"

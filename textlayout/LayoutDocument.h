@@ -1,0 +1,40 @@
+#pragma once
+
+#include "textlayout/StyleTokens.h"
+
+#include <QString>
+
+#include <functional>
+
+class QTextDocument;
+
+// The text areas' documents as the text layout reads and writes them: text
+// with CR line breaks, characters exactly as the document holds them (a
+// no-break space stays one), and the program's own writes kept out of the
+// undo history.
+namespace LayoutDocument {
+
+// The document's characters, each paragraph or line break a CR.
+QString RawText(const QTextDocument& document);
+
+// Replaces the whole text by text (a CR, LF or CRLF breaks the line), with
+// no styles of its own.
+void SetPlainText(QTextDocument& document, const QString& text);
+
+// Appends text at the end, in the document's plain style.
+void Append(QTextDocument& document, const QString& text);
+
+// Replaces the whole text by styled.text with its protected colons turned
+// into ":", styled as the styled pass says: each run in its font and size,
+// bold, italic and underline switched on where its flags say (never
+// switched off), and the characters after the runs in the font "Times" with
+// no size or style of their own.
+void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled);
+
+// Runs write(), which writes the document through the functions above,
+// with the undo history and the layout switched off, then lays the document
+// out anew: a view lays out what it shows at once and the rest in steps
+// while the program is idle, rather than after every write.
+void WriteInBatch(QTextDocument& document, const std::function<void()>& write);
+
+} // namespace LayoutDocument

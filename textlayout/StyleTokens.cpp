@@ -1,0 +1,161 @@
+#include "textlayout/StyleTokens.h"
+
+#include "textlayout/LayoutTemplate.h"
+
+#include <limits>
+
+namespace StyleTokens {
+
+namespace {
+
+const QString kStartFont = QStringLiteral("Helvetica");
+constexpr int kStartSize = 12;
+
+const QLatin1StringView kSizePrefix(":sz=");
+const QLatin1StringView kFontPrefix(":font=");
+
+struct State
+{
+    quint8 flags = 0;
+    int size = kStartSize;
+    QString font = kStartFont;
+};
+
+// The flag of a switch token's letter ("B", "I" or "U" in either case); 0
+// for any other character.
+quint8 switchFlag(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'B':
+    case u'b': return Bold;
+    case u'I':
+    case u'i': return Italic;
+    case u'U':
+    case u'u': return Underline;
+    default: return 0;
+    }
+}
+
+// Applies token (both colons included) to state; false when it is no style
+// token. Most tokens are switches, which are told apart by their length and
+// letter alone.
+bool apply(QStringView token, State& state)
+{
+    const qsizetype n = token.size();
+    if (n == 3 || n == 4) {
+        const bool on = n == 3;
+        const quint8 flag = (on || token.at(1) == u'/') ? switchFlag(token.at(n - 2)) : 0;
+        if (!flag)
+            return false;
+        if (on)
+            state.flags |= flag;
+        else
+            state.flags &= quint8(~flag);
+        return true;
+    }
+    // The token ends in its own colon, so it is longer than either prefix.
+    if (n > kSizePrefix.size() && token.startsWith(kSizePrefix, Qt::CaseInsensitive)) {
+        state.size = TokenSize(token.sliced(kSizePrefix.size(), n - kSizePrefix.size() - 1));
+        return true;
+    }
+    if (n > kFontPrefix.size() && token.startsWith(kFontPrefix, Qt::CaseInsensitive)) {
+        state.font = token.sliced(kFontPrefix.size(), n - kFontPrefix.size() - 1).toString();
+        return true;
+    }
+    return false;
+}
+
+// The scan that both passes share. For each stretch of text between tokens
+// it calls text(stretch); for each token token(token) (both colons
+// included); and for the rest of the text from a colon that no later colon
+// follows, rest(rest).
+template <typename TextFn, typename TokenFn, typename RestFn>
+void scan(QStringView laidOut, TextFn text, TokenFn token, RestFn rest)
+{
+    const qsizetype n = laidOut.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const qsizetype open = laidOut.indexOf(u':', p);
+        if (open < 0) {
+            text(laidOut.sliced(p));
+            return;
+        }
+        if (open > p)
+            text(laidOut.sliced(p, open - p));
+        const qsizetype close = laidOut.indexOf(u':', open + 1);
+        if (close < 0) {
+            rest(laidOut.sliced(open));
+            return;
+        }
+        token(laidOut.sliced(open, close + 1 - open));
+        p = close + 1;
+    }
+}
+
+} // namespace
+
+Styled ParseStyledStuff2(const QString& laidOut)
+{
+    Styled out;
+    out.text.reserve(laidOut.size());
+    // A run starts at the text's start or after a token, and every token
+    // takes two colons.
+    out.runs.reserve(laidOut.count(u':') / 2 + 1);
+    State state;
+    bool ended = false;
+    scan(
+        laidOut,
+        [&](QStringView stretch) {
+            StyleRun* last = out.runs.isEmpty() ? nullptr : &out.runs.last();
+            if (last && last->flags == state.flags && last->size == state.size && last->font == state.font) {
+                last->length += stretch.size();
+            } else {
+                out.runs.append(StyleRun{out.text.size(), stretch.size(), state.flags, state.size, state.font});
+            }
+            out.text += stretch;
+        },
+        [&](QStringView token) { apply(token, state); },
+        [&](QStringView rest) {
+            out.styledLength = out.text.size();
+            out.text += rest;
+            ended = true;
+        });
+    if (!ended)
+        out.styledLength = out.text.size();
+    return out;
+}
+
+QString RemoveStyledStuff(const QString& laidOut)
+{
+    QString out;
+    out.reserve(laidOut.size());
+    State ignored;
+    scan(
+        laidOut, [&](QStringView stretch) { out += stretch; },
+        [&](QStringView token) {
+            if (!apply(token, ignored))
+                out += token;
+        },
+        [&](QStringView rest) { out += rest; });
+    return RestoreColons(std::move(out));
+}
+
+QString RestoreColons(QString text)
+{
+    return text.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+}
+
+int TokenSize(QStringView afterEquals)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    int value = 0;
+    for (const QChar c : afterEquals) {
+        if (c < u'0' || c > u'9')
+            break;
+        const int digit = c.unicode() - u'0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    return value >= 9 && value <= 48 ? value : kStartSize;
+}
+
+} // namespace StyleTokens

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The style tokens of laid-out text: ":B:", ":/B:", ":I:", ":/I:", ":U:",
+// ":/U:", ":sz=N:" and ":font=name:" (token words in any case). A token runs
+// from one colon to the next; the colon that closes a token never opens
+// another, and the protected colon is no colon. A colon that no later colon
+// follows ends the scan: it and the text after it are kept as they are.
+namespace StyleTokens {
+
+// The style flags of a character.
+enum Flag : quint8 { Bold = 1, Underline = 2, Italic = 4 };
+
+// A run of characters of one style.
+struct StyleRun
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    quint8 flags = 0;
+    int size = 12;
+    QString font;
+
+    bool operator==(const StyleRun&) const = default;
+};
+
+// What the styled pass makes of laid-out text.
+struct Styled
+{
+    // The text without its tokens; protected colons are still in it.
+    QString text;
+    // The styles of text's first styledLength characters, as runs of equal
+    // style in text order, covering them without gaps. The characters after
+    // them (from a colon that no later colon follows to the end) have none.
+    QList<StyleRun> runs;
+    qsizetype styledLength = 0;
+};
+
+// The styled pass over laid-out text: every token is removed; the style
+// tokens set the style of the characters after them, starting from plain
+// 12-point "Helvetica". Any other token has no effect.
+Styled ParseStyledStuff2(const QString& laidOut);
+
+// The plain pass: removes exactly the style tokens that the styled pass
+// applies, found by the same scan, keeps every other text (other tokens
+// included), and turns every protected colon into ":".
+QString RemoveStyledStuff(const QString& laidOut);
+
+// text with every protected colon turned into ":".
+QString RestoreColons(QString text);
+
+// The size a ":sz=" token sets, given the text between "=" and the closing
+// colon: the number its leading digits make (none make 0; a fraction is
+// dropped; too many digits saturate) when it lies in 9..48, else 12.
+int TokenSize(QStringView afterEquals);
+
+} // namespace StyleTokens
+
+Q_DECLARE_TYPEINFO(StyleTokens::StyleRun, Q_RELOCATABLE_TYPE);
