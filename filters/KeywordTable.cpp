@@ -2,10 +2,10 @@
 
 namespace KeywordTable {
 
-bool ContainsAny(const QString& text, const Keywords& keywords)
+bool ContainsAny(const FoldedText& text, const Keywords& keywords)
 {
-    for (QStringView keyword : keywords) {
-        if (!keyword.isEmpty() && text.contains(keyword, Qt::CaseInsensitive))
+    for (const FoldedText::Word& keyword : keywords) {
+        if (!keyword.isEmpty() && text.contains(keyword))
             return true;
     }
     return false;

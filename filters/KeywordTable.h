@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filters/FieldSettings.h"
+#include "filters/FoldedText.h"
 
 #include <QString>
 #include <QStringView>
@@ -17,12 +18,12 @@ class ClassSpell;
 // boundaries: "rd" is found in "standard".
 namespace KeywordTable {
 
-// The keywords of one kind; any one of them shows it. Unused places stay
-// empty and never match.
-using Keywords = std::array<QStringView, 2>;
+// The keywords of one kind, in lower case; any one of them shows it. Unused
+// places stay empty and never match.
+using Keywords = std::array<FoldedText::Word, 2>;
 
 // Whether one of keywords occurs in text, ignoring case.
-bool ContainsAny(const QString& text, const Keywords& keywords);
+bool ContainsAny(const FoldedText& text, const Keywords& keywords);
 
 // One kind of a keyword filter: the settings key of its check box, the
 // filter's flag that accepts it, and how it is recognised in the text.
@@ -41,12 +42,13 @@ using Table = std::array<Kind<Filter>, N>;
 
 // Whether the text shows a kind whose flag is set.
 template <class Filter, std::size_t N>
-bool Matches(const Filter& filter, const Table<Filter, N>& kinds, const QString& text)
+bool Matches(const Filter& filter, const Table<Filter, N>& kinds, QStringView text)
 {
+    const FoldedText folded(text);
     for (const Kind<Filter>& kind : kinds) {
         if (!(filter.*kind.flag))
             continue;
-        if (kind.emptyText ? text.isEmpty() : ContainsAny(text, kind.keywords))
+        if (kind.emptyText ? folded.isEmpty() : ContainsAny(folded, kind.keywords))
             return true;
     }
     return false;

@@ -1,7 +1,8 @@
 #include "filters/SLDescFilter.h"
 
+#include "filters/CaseBlind.h"
+#include "filters/FoldedText.h"
 #include "spellmodel/ClassSpell.h"
-#include "spellmodel/StringStuff.h"
 
 namespace {
 
@@ -27,11 +28,17 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     // A spell without descriptors has none of any caption either.
     if (text.isEmpty())
         return false;
+    // First the entries as written in the descriptor text, the usual match
+    // and the cheap one; then the captions' descriptors however the spell
+    // names them.
+    const FoldedText folded(text);
+    for (const QString& desc : descs) {
+        if (!desc.isEmpty() && folded.contains(desc))
+            return true;
+    }
     QString flags; // fetched when first needed
     for (const QString& desc : descs) {
-        if (!desc.isEmpty() && text.contains(desc, Qt::CaseInsensitive))
-            return true;
-        const int bit = StringStuff::FindIndexOfString(Captions(), desc);
+        const int bit = CaseBlind::IndexIn(Captions(), desc);
         if (bit < 0)
             continue;
         if (flags.isEmpty())
@@ -59,13 +66,13 @@ void SLDescFilter::SyncFilter(const FieldSettings& settings)
 
 void SLDescFilter::AddDesc(const QString& caption)
 {
-    if (StringStuff::FindIndexOfString(descs, caption) < 0)
+    if (CaseBlind::IndexIn(descs, caption) < 0)
         descs.append(caption);
 }
 
 void SLDescFilter::RemoveDesc(const QString& caption)
 {
-    const int at = StringStuff::FindIndexOfString(descs, caption);
+    const int at = CaseBlind::IndexIn(descs, caption);
     if (at >= 0)
         descs.removeAt(at);
 }

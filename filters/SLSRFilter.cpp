@@ -6,12 +6,12 @@
 namespace {
 
 constexpr KeywordTable::Table<SLSRFilter, 6> kKinds{{
-    {0, &SLSRFilter::yes, {u"yes"}},
+    {0, &SLSRFilter::yes, {"yes"}},
     {1, &SLSRFilter::empty, {}, true},
-    {2, &SLSRFilter::seeText, {u"see text"}},
-    {3, &SLSRFilter::no, {u"no", u"none"}},
-    {4, &SLSRFilter::obj, {u"object"}},
-    {5, &SLSRFilter::harmless, {u"harmless"}},
+    {2, &SLSRFilter::seeText, {"see text"}},
+    {3, &SLSRFilter::no, {"no", "none"}},
+    {4, &SLSRFilter::obj, {"object"}},
+    {5, &SLSRFilter::harmless, {"harmless"}},
 }};
 
 } // namespace

@@ -1,16 +1,11 @@
 #include "filters/SLSchoolFilter.h"
 
+#include "filters/CaseBlind.h"
 #include "spellmodel/ClassSpell.h"
-#include "spellmodel/StringStuff.h"
 
 namespace {
 
 constexpr int kSchoolChecks = 9;
-
-bool same(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 void addKeys(CaseDict<bool>& set, const QStringList* names)
 {
@@ -27,19 +22,19 @@ bool SLSchoolFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) cons
     if (schools.isEmpty() || !spell)
         return false;
     const QString school = spell->GetSchool();
-    if (StringStuff::FindIndexOfString(schools, school) < 0)
+    if (CaseBlind::IndexIn(schools, school) < 0)
         return false;
 
     const QString subSchool = spell->GetSubSchool();
-    if (same(school, QStringLiteral("conjuration")))
+    if (CaseBlind::Same(school, u"conjuration"))
         return cnjSet.contains(subSchool);
-    if (same(school, QStringLiteral("illusion")))
+    if (CaseBlind::Same(school, u"illusion"))
         return illusionSet.contains(subSchool);
     // "All" (the flag clear) lets every spell of the school through.
-    if (same(school, QStringLiteral("transmutation")))
-        return !polyFlag || same(subSchool, QStringLiteral("polymorph"));
-    if (same(school, QStringLiteral("divination")))
-        return !scryFlag || same(subSchool, QStringLiteral("scrying"));
+    if (CaseBlind::Same(school, u"transmutation"))
+        return !polyFlag || CaseBlind::Same(subSchool, u"polymorph");
+    if (CaseBlind::Same(school, u"divination"))
+        return !scryFlag || CaseBlind::Same(subSchool, u"scrying");
     return true;
 }
 
@@ -68,13 +63,13 @@ void SLSchoolFilter::SyncFilter(const FieldSettings& settings)
 
 void SLSchoolFilter::AddSchool(const QString& caption)
 {
-    if (StringStuff::FindIndexOfString(schools, caption) < 0)
+    if (CaseBlind::IndexIn(schools, caption) < 0)
         schools.append(caption);
 }
 
 void SLSchoolFilter::RemoveSchool(const QString& caption)
 {
-    const int at = StringStuff::FindIndexOfString(schools, caption);
+    const int at = CaseBlind::IndexIn(schools, caption);
     if (at >= 0)
         schools.removeAt(at);
 }
