@@ -4,11 +4,9 @@
 #include "platform/DialogService.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -49,8 +47,7 @@ AboutWdw::AboutWdw(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Orvane"));
     setFixedSize(328, 264);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowHelpers::CentreOnScreen(this);
     _CreateControls0();
 }
 

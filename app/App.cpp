@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QShortcut>
@@ -56,6 +57,9 @@ App::App()
 
 App::~App()
 {
+    // No menu is brought up to date while the windows go.
+    qApp->removeEventFilter(this);
+    disconnect(qGuiApp, nullptr, this, nullptr);
     // The windows go in the reverse order of their making; the main list
     // window takes the menu bar with it.
     delete ccw;
@@ -207,9 +211,19 @@ bool App::Event_Open()
 void App::WatchFrontmostWindow()
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &App::Event_EnableMenuItems);
+    // A window that is hidden while in front leaves no window active without
+    // always changing the focus window; its deactivation tells.
+    qApp->installEventFilter(this);
     // A quit that does not come through the Quit command (the session
     // ending) still saves the preferences.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &App::Quit);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        Event_EnableMenuItems();
+    return QObject::eventFilter(watched, event);
 }
 
 // ---- Quit ------------------------------------------------------------------
@@ -266,7 +280,9 @@ bool IsMainListWindow(const QWidget* w)
 
 void App::Event_EnableMenuItems()
 {
-    QAction* closeItem = MenuBar()->Item(QStringLiteral("CloseMI"));
+    if (!m_menuBar)
+        return;
+    QAction* closeItem = m_menuBar->Item(QStringLiteral("CloseMI"));
     const QWidget* front = FrontmostWindow();
     closeItem->setEnabled(front && !IsMainListWindow(front));
 }

@@ -93,6 +93,10 @@ public:
     SpellListWdw* mainWdw = nullptr;
 
 protected:
+    // Brings the menu items up to date whenever a window becomes active or
+    // stops being active.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QFileInfo prefsFile;
     CCLayoutWdw* ccw = nullptr;
 

@@ -7,12 +7,10 @@
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/StringStuff.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 
 namespace {
@@ -59,8 +57,7 @@ PrefsWdw::PrefsWdw(const CaseDict<QColor>* colours, QWidget* parent)
 
     setWindowTitle(QStringLiteral("Preferences"));
     setFixedSize(800, 540);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowHelpers::CentreOnScreen(this);
 
     _CreateControls0();
     SetColours(colours);

@@ -1,5 +1,7 @@
 #include "app/WindowHelpers.h"
 
+#include "platform/ScreenGeometry.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -13,6 +15,14 @@ void ShowWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void CentreOnScreen(QWidget* window)
+{
+    // The window's own area is centred: its frame is the window system's.
+    QRect area(QPoint(0, 0), window->size());
+    area.moveCenter(ScreenGeometry::availableArea().center());
+    window->setGeometry(area);
 }
 
 void UseBlackOnWhite(QWidget* widget)

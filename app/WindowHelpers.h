@@ -11,6 +11,9 @@ namespace WindowHelpers {
 // front.
 void ShowWindow(QWidget* window);
 
+// Places a window in the middle of the main screen's available area.
+void CentreOnScreen(QWidget* window);
+
 // Black text on a white background, whatever the desktop theme.
 void UseBlackOnWhite(QWidget* widget);
 

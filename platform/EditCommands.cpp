@@ -8,56 +8,51 @@ namespace EditCommands {
 
 namespace {
 
-void RunOnLine(QLineEdit& line, Command command)
+// The line edit and the two text areas share the editing operations by name
+// but not through a common base; these two they name apart.
+bool HasSelection(const QLineEdit& line)
 {
-    const bool editable = !line.isReadOnly();
-    switch (command) {
-    case Command::Undo:
-        if (editable)
-            line.undo();
-        break;
-    case Command::Cut:
-        if (editable && line.hasSelectedText())
-            line.cut();
-        break;
-    case Command::Copy: line.copy(); break;
-    case Command::Paste:
-        if (editable)
-            line.paste();
-        break;
-    case Command::Delete:
-        if (editable && line.hasSelectedText())
-            line.del();
-        break;
-    case Command::SelectAll: line.selectAll(); break;
-    }
+    return line.hasSelectedText();
+}
+template <typename Area>
+bool HasSelection(const Area& area)
+{
+    return area.textCursor().hasSelection();
 }
 
-// QTextEdit and QPlainTextEdit share these operations without sharing a base
-// that has them.
-template <typename Area>
-void RunOnArea(Area& area, Command command)
+void DeleteSelection(QLineEdit& line)
 {
-    const bool editable = !area.isReadOnly();
+    line.del(); // with a selection, del() removes exactly the selection
+}
+template <typename Area>
+void DeleteSelection(Area& area)
+{
+    area.textCursor().removeSelectedText();
+}
+
+template <typename Control>
+void RunOn(Control& control, Command command)
+{
+    const bool editable = !control.isReadOnly();
     switch (command) {
     case Command::Undo:
         if (editable)
-            area.undo();
+            control.undo();
         break;
     case Command::Cut:
-        if (editable && area.textCursor().hasSelection())
-            area.cut();
+        if (editable && HasSelection(control))
+            control.cut();
         break;
-    case Command::Copy: area.copy(); break;
+    case Command::Copy: control.copy(); break;
     case Command::Paste:
         if (editable)
-            area.paste();
+            control.paste();
         break;
     case Command::Delete:
-        if (editable)
-            area.textCursor().removeSelectedText();
+        if (editable && HasSelection(control))
+            DeleteSelection(control);
         break;
-    case Command::SelectAll: area.selectAll(); break;
+    case Command::SelectAll: control.selectAll(); break;
     }
 }
 
@@ -68,11 +63,11 @@ bool Run(QWidget* target, Command command)
     if (!target)
         return false;
     if (auto* area = qobject_cast<QTextEdit*>(target)) {
-        RunOnArea(*area, command);
+        RunOn(*area, command);
         return true;
     }
     if (auto* area = qobject_cast<QPlainTextEdit*>(target)) {
-        RunOnArea(*area, command);
+        RunOn(*area, command);
         return true;
     }
     auto* line = qobject_cast<QLineEdit*>(target);
@@ -82,7 +77,7 @@ bool Run(QWidget* target, Command command)
         line = target->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     if (!line)
         return false;
-    RunOnLine(*line, command);
+    RunOn(*line, command);
     return true;
 }
 

@@ -18,6 +18,15 @@ bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QStr
         file.cancelWriting();
         return false;
     }
+    // The file keeps writes in a buffer, and a disk that fills up shows only
+    // when it is flushed; committing without checking would keep a cut-off
+    // file in place of the old one.
+    if (!file.flush()) {
+        if (errorText)
+            *errorText = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit()) {
         if (errorText)
             *errorText = file.errorString();
@@ -26,10 +35,14 @@ bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QStr
     return true;
 }
 
+bool writeBytes(QIODevice& device, const QByteArray& bytes)
+{
+    return device.write(bytes) == bytes.size();
+}
+
 bool writeText(QIODevice& device, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    return device.write(bytes) == bytes.size();
+    return writeBytes(device, text.toUtf8());
 }
 
 bool writeLines(QIODevice& device, const QStringList& lines, const QString& lineBreak)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,12 +15,16 @@ class QIODevice;
 namespace SafeFileWriter {
 
 // Opens path for saving and hands the device to body. The file is replaced
-// only when body returns true and every byte reached the disk; otherwise the
+// only when body returns true and every byte reached the disk (the written
+// bytes are flushed and checked before the file is replaced); otherwise the
 // old file (if any) is left as it was. Returns false on any failure, with a
 // reason in errorText when it is given.
 bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QString* errorText = nullptr);
 
-// Writes text to device as UTF-8; false unless every byte was written.
+// Writes bytes to device; false unless every byte was taken.
+bool writeBytes(QIODevice& device, const QByteArray& bytes);
+
+// Writes text to device as UTF-8; false unless every byte was taken.
 bool writeText(QIODevice& device, const QString& text);
 
 // Writes each line followed by lineBreak; false unless every byte was written.

@@ -156,13 +156,15 @@ void progBarWdw::ShowProgress()
         PaintChanges();
         return;
     }
-    show();
     // A window shown from inside a running load is exposed only once the
     // window system's events are handled; until then nothing it paints
     // reaches the screen. The exposure to wait for is one that comes after
     // this show: the window system may not yet have reported that the
     // previous pass hid it.
+    if (!windowHandle())
+        create();
     ExposeWatcher watcher(windowHandle());
+    show();
     const QDeadlineTimer deadline(kExposeWaitMs);
     QCoreApplication::processEvents(kPaintOnly);
     while (!(watcher.exposed() && IsExposed()) && !deadline.hasExpired()) {

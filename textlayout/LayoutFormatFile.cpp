@@ -1,7 +1,7 @@
 #include "textlayout/LayoutFormatFile.h"
 
+#include "platform/SafeFileWriter.h"
 #include "platform/TextFileReader.h"
-#include "textlayout/FileBytes.h"
 
 #include <QFile>
 
@@ -22,7 +22,7 @@ Parts Split(const QString& text)
 
 bool Write(QIODevice& device, const Parts& parts)
 {
-    return FileBytes::WriteAll(device, Join(parts).toUtf8());
+    return SafeFileWriter::writeBytes(device, Join(parts).toUtf8());
 }
 
 bool Read(const QString& path, Parts& parts, QString* errorText)

@@ -6,7 +6,6 @@
 #include "platform/ScreenGeometry.h"
 #include "platform/StdFileTypes.h"
 #include "platform/TraceSink.h"
-#include "textlayout/FileBytes.h"
 #include "textlayout/LayoutDocument.h"
 #include "textlayout/LayoutFormatFile.h"
 #include "textlayout/LayoutHelpText.h"
@@ -268,7 +267,7 @@ bool LayoutWdw::SaveLayoutText()
     if (!file)
         return false;
     const QByteArray text = LayoutDocument::RawText(*m_layoutField->document()).toUtf8();
-    return SaveTo(*file, [&text](QIODevice& device) { return FileBytes::WriteAll(device, text); });
+    return SaveTo(*file, [&text](QIODevice& device) { return SafeFileWriter::writeBytes(device, text); });
 }
 
 bool LayoutWdw::SaveLayoutStyled()
@@ -277,7 +276,7 @@ bool LayoutWdw::SaveLayoutStyled()
     if (!file)
         return false;
     const QByteArray rtf = RtfWriter::FromDocument(*m_layoutField->document());
-    return SaveTo(*file, [&rtf](QIODevice& device) { return FileBytes::WriteAll(device, rtf); });
+    return SaveTo(*file, [&rtf](QIODevice& device) { return SafeFileWriter::writeBytes(device, rtf); });
 }
 
 // ---- Events ------------------------------------------------------------------

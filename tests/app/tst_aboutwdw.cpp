@@ -1,4 +1,5 @@
 #include "app/AboutWdw.h"
+#include "platform/ScreenGeometry.h"
 #include "platform/ScriptedDialogService.h"
 
 #include "OrvaneTestMain.h"
@@ -38,6 +39,15 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             abouts += qobject_cast<AboutWdw*>(w) ? 1 : 0;
         QCOMPARE(abouts, 1);
+    }
+
+    void get_centresTheWindowOnTheScreen()
+    {
+        const QRect screen(1280, 25, 1024, 743);
+        ScreenGeometry::setAvailableAreaForTesting(screen);
+        AboutWdw* w = AboutWdw::Get();
+        ScreenGeometry::setAvailableAreaForTesting(std::nullopt);
+        QCOMPARE(w->geometry().center(), screen.center());
     }
 
     void close_destroysWindow_nextGetBuildsNewOne_data()

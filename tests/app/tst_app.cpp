@@ -111,7 +111,6 @@ private slots:
         QVERIFY(run.start());
         App* app = run.app.get();
         QCOMPARE(App::Get(), app);
-        QCOMPARE(App::Get(), App::Get());
 
         // The main list is shown and filled before the filter window exists.
         // The master list loads (with its progress window) before any of them.
@@ -304,9 +303,13 @@ private slots:
         }
     }
 
-    void quit_afterStartupEndedEarly_writesNothing()
+    // Start-up ended before the preferences were applied: the preferences
+    // window holds only defaults, and the stored file stays as it was.
+    void quit_afterStartupEndedEarly_leavesStoredPreferencesAlone()
     {
         TestHome home; // no master list
+        const QByteArray stored = "#Orvane v3 prefs file\nabjColor:1 2 3\nautoload:/nowhere/list.txt\n";
+        TestHome::writeFile(home.prefsFile(), stored);
         ScriptedDialogService dialogs;
         dialogs.expectMessage("Master spell list file is missing. Orvane cannot run without it");
         SpellListModule::ResetForTesting();
@@ -315,9 +318,11 @@ private slots:
         AppStartup::_ApplicationAddMenuHandlers(*app);
         QVERIFY(!app->Event_Open());
         QVERIFY(app->pw);
-        QVERIFY(!app->Event_CancelClose());
+        app->Event_CancelClose();
+        QCOMPARE(ReadAll(home.prefsFile()), stored);
         app->Quit();
-        QVERIFY(!QFileInfo::exists(home.prefsFile()));
+        QCOMPARE(ReadAll(home.prefsFile()), stored);
+        QCOMPARE(dialogs.messages().size(), 1);
         app.reset();
         SpellListModule::ResetForTesting();
         AppWindow::SetApplicationQuitting(false);
@@ -340,15 +345,20 @@ private slots:
     {
         OnMiniList run;
         QVERIFY(run.started);
+        TestHome& home = run.home;
         RunningApp& program = run.program;
         QAction* close = program->MenuBar()->Item("CloseMI");
 
+        // The main list window is never closed by the command, and closing
+        // it would quit the program (saving the preferences).
         Activate(program->mainWdw);
         program->Event_EnableMenuItems();
         QVERIFY(!close->isEnabled());
-        close->trigger();
-        program->InvokeMenuHandler("CloseMI");
+        QVERIFY(program->InvokeMenuHandler("CloseMI"));
+        QCoreApplication::processEvents();
         QVERIFY(program->mainWdw->isVisible());
+        QVERIFY(!AppWindow::ApplicationQuitting());
+        QVERIFY(!QFileInfo::exists(home.prefsFile()));
 
         Activate(program->fw);
         program->Event_EnableMenuItems();
@@ -363,6 +373,32 @@ private slots:
         QTRY_VERIFY(!QApplication::activeWindow());
         program->Event_EnableMenuItems();
         QVERIFY(!close->isEnabled());
+    }
+
+    // Close follows the frontmost window by itself, as the windows come to
+    // the front and go.
+    void close_followsTheFrontmostWindow()
+    {
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
+        QAction* close = program->MenuBar()->Item("CloseMI");
+        Activate(program->fw);
+        QTRY_VERIFY(close->isEnabled());
+        Activate(program->mainWdw);
+        QTRY_VERIFY(!close->isEnabled());
+        program->MenuBar()->Item("PrefsMI")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(program->pw));
+        QTRY_VERIFY(close->isEnabled());
+        close->trigger();
+        QVERIFY(!program->pw->isVisible());
+        QTRY_VERIFY(QApplication::activeWindow() != program->pw);
+        QTRY_VERIFY(!close->isEnabled());
+        Activate(program->debug);
+        QTRY_VERIFY(close->isEnabled());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QTRY_VERIFY(!close->isEnabled());
     }
 
     void windowCommands_showTheirWindows_data()
@@ -392,13 +428,27 @@ private slots:
         };
         if (QWidget* before = find())
             before->hide();
-        QVERIFY(program->InvokeMenuHandler(item));
+        // Through the menu item, as the user chooses it.
+        QAction* menuItem = program->MenuBar()->Item(item);
+        QVERIFY(menuItem);
+        menuItem->trigger();
         QWidget* w = find();
         QVERIFY(w && w->isVisible());
         // Again while visible: the same window, still visible.
-        QVERIFY(program->InvokeMenuHandler(item));
+        menuItem->trigger();
         QCOMPARE(find(), w);
         QVERIFY(w->isVisible());
+    }
+
+    void menuHandlers_boundByNameOnly()
+    {
+        OnMiniList run;
+        QVERIFY(run.started);
+        RunningApp& program = run.program;
+        QVERIFY(program->InvokeMenuHandler("aboutmi"));
+        QVERIFY(FindWindow<AboutWdw>());
+        for (const char* unbound : {"EditCut", "FileQuit", "NoSuchItem", ""})
+            QVERIFY2(!program->InvokeMenuHandler(unbound), unbound);
     }
 
     void debugItem_hiddenButItsShortcutShowsTheWindow()

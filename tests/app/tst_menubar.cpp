@@ -122,6 +122,10 @@ private slots:
         QCOMPARE(field->text(), QString("Magic MissileMagic Missile"));
         bar->Item("EditUndo")->trigger();
         QCOMPARE(field->text(), QString("Magic Missile"));
+        // Delete removes a selection only, never the next character.
+        field->setCursorPosition(0);
+        bar->Item("EditClear")->trigger();
+        QCOMPARE(field->text(), QString("Magic Missile"));
         bar->Item("EditSelectAll")->trigger();
         bar->Item("EditClear")->trigger();
         QCOMPARE(field->text(), QString());
@@ -176,24 +180,6 @@ private slots:
             bar->Item("EditCopy")->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text().replace(QChar::ParagraphSeparator, u'\r'), before);
         }
-    }
-
-    void editDelete_withoutSelection_deletesNothing()
-    {
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* bar = new MenuBar1;
-        layout->setMenuBar(bar);
-        auto* field = new QLineEdit("Magic Missile");
-        layout->addWidget(field);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), field);
-        field->setCursorPosition(0);
-        bar->Item("EditClear")->trigger();
-        QCOMPARE(field->text(), QString("Magic Missile"));
     }
 
     void openingAMenu_asksForEnabling()

@@ -1,6 +1,7 @@
 #include "app/PrefsWdw.h"
 #include "app/SchoolColourSwatch.h"
 #include "platform/StdFileTypes.h"
+#include "platform/ScreenGeometry.h"
 #include "platform/ScriptedDialogService.h"
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelHost.h"
@@ -188,6 +189,21 @@ private slots:
         // Constructed with colours, the window takes them at once.
         const PrefsWdw withDefaults(SpellListModule::SchoolColours());
         QCOMPARE(rgbs(withDefaults.schoolColours()), defaultRgbs());
+    }
+
+    void construct_centredOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::newRow("wide screen below a menu bar") << QRect(0, 25, 1920, 1055);
+        QTest::newRow("screen to the right of another") << QRect(1280, 0, 1024, 768);
+    }
+    void construct_centredOnTheScreen()
+    {
+        QFETCH(QRect, screen);
+        ScreenGeometry::setAvailableAreaForTesting(screen);
+        const PrefsWdw w;
+        ScreenGeometry::setAvailableAreaForTesting(std::nullopt);
+        QCOMPARE(w.geometry().center(), screen.center());
     }
 
     void layout_controlsStandWhereTheyBelong_data()

@@ -174,8 +174,9 @@ private slots:
         QTest::newRow("level 0, boxes 1 to 9") << "Clr" << 0x3FE << "Level: Clr 0" << false;
         QTest::newRow("level 10, boxes 0 to 9") << "Clr" << 0x3FF << "Level: Clr 10" << false;
         QTest::newRow("level 15, bit 15") << "Clr" << 0x8000 << "Level: Clr 15" << true;
-        // A level without a bit fails, even when the shift would wrap around.
-        QTest::newRow("level 16") << "Clr" << 0xFFFF << "Level: Clr 16" << false;
+        // A level without a bit fails, even when the shift would wrap around
+        // onto a ticked box (32 onto box 0).
+        QTest::newRow("level 32, box 0") << "Clr" << 1 << "Level: Clr 32" << false;
         QTest::newRow("level 35") << "Clr" << 0xFFFF << "Level: Clr 35" << false;
         QTest::newRow("level 40") << "Clr" << 0xFFFF << "Level: Clr 40" << false;
     }

@@ -2,6 +2,7 @@
 #include "platform/PageSetupString.h"
 #include "platform/SafeFileWriter.h"
 
+#include "FileSizeLimit.h"
 #include "OrvaneTestMain.h"
 
 #include <QComboBox>
@@ -48,6 +49,30 @@ private slots:
             return SafeFileWriter::writeLines(d, {"a", "b"}, "\r");
         }));
         QCOMPARE(ReadAll(path), QByteArray("a\rb\r"));
+    }
+
+    // On a disk that fills up the last buffered bytes fail only when they are
+    // flushed: the save must fail then and keep the old file, not replace it
+    // with a cut-off one.
+    void safeSave_diskFullAtTheLastFlush_keepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("file.txt");
+        QVERIFY(SafeFileWriter::save(path, [](QIODevice& d) { return SafeFileWriter::writeText(d, "old"); }));
+
+        const QByteArray big(5000, 'x');
+        bool bodyWroteAll = false;
+        QString error;
+        {
+            orvane_test::FileSizeLimit limit(1000);
+            QVERIFY(!SafeFileWriter::save(
+                path, [&](QIODevice& d) { return bodyWroteAll = SafeFileWriter::writeBytes(d, big); }, &error));
+        }
+        // The device took every byte into its buffer; only the flush failed.
+        QVERIFY(bodyWroteAll);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"file.txt"});
     }
 
     void safeSave_missingFolder_fails()

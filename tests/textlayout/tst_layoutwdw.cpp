@@ -6,6 +6,7 @@
 #include "textlayout/LayoutHelpText.h"
 #include "textlayout/LayoutWdw.h"
 
+#include "FileSizeLimit.h"
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
@@ -15,12 +16,11 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using layouttest::Describe;
 using layouttest::ReadAll;
+using orvane_test::FileSizeLimit;
 
 namespace {
 
@@ -44,34 +44,6 @@ QString Text(const QTextEdit* area)
 {
     return LayoutDocument::RawText(*area->document());
 }
-
-// Limits the size of every file this process writes, so that a save fails
-// half-way as on a full disk, and lifts the limit again.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        // Past the limit a write fails with EFBIG instead of ending the
-        // process with a signal.
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
