@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
 
@@ -17,10 +18,15 @@ constexpr char16_t LowerAscii(char16_t c)
 // never changes a text's length, so texts of different lengths differ
 // without a look at their letters, and ASCII letters are compared as ASCII.
 bool Same(QStringView a, QStringView b);
+// The same for the text that UTF-8 bytes decode to (TextFileReader::lineText),
+// such as a spell record's ClassSpell::StatText; decoded only when it is not
+// all ASCII.
+bool Same(QByteArrayView utf8, QStringView b);
 
 // The index of the first entry of list that is the same as text without
 // regard to case; -1 for none, and for an empty text (as
 // StringStuff::FindIndexOfString).
 int IndexIn(const QStringList& list, QStringView text);
+int IndexIn(const QStringList& list, QByteArrayView utf8);
 
 } // namespace CaseBlind

@@ -18,7 +18,7 @@ constexpr KeywordTable::Table<SLCTFilter, 6> kKinds{{
 
 bool SLCTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.GetCT(); });
+    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::CastingTime, &ClassSpell::GetCT);
 }
 
 void SLCTFilter::Zero()

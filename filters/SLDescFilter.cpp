@@ -20,6 +20,35 @@ const QStringList& SLDescFilter::Captions()
     return captions;
 }
 
+const std::vector<SLDescFilter::Needle>& SLDescFilter::Needles() const
+{
+    if (m_preparedFor.constData() == descs.constData() && m_preparedFor.size() == descs.size())
+        return m_needles;
+    // A list equal to the last one, but not its copy, is taken as its copy.
+    if (m_preparedFor != descs) {
+        m_needles.clear();
+        m_needles.reserve(size_t(descs.size()));
+        for (const QString& desc : descs) {
+            Needle& needle = m_needles.emplace_back();
+            needle.desc = desc;
+            needle.bit = CaseBlind::IndexIn(Captions(), desc);
+            bool ascii = true;
+            for (const QChar c : desc)
+                ascii = ascii && c.unicode() < 0x80;
+            if (ascii)
+                needle.folded = desc.toLatin1().toLower();
+        }
+        // The words view the folded texts, which stay where they are from
+        // now on.
+        for (Needle& needle : m_needles) {
+            if (!needle.folded.isNull())
+                needle.word.emplace(QByteArrayView(needle.folded));
+        }
+    }
+    m_preparedFor = descs;
+    return m_needles;
+}
+
 bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || descs.isEmpty())
@@ -31,19 +60,21 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     // First the entries as written in the descriptor text, the usual match
     // and the cheap one; then the captions' descriptors however the spell
     // names them.
+    const std::vector<Needle>& needles = Needles();
     const FoldedText folded(text);
-    for (const QString& desc : descs) {
-        if (!desc.isEmpty() && folded.contains(desc))
+    for (const Needle& needle : needles) {
+        if (needle.desc.isEmpty())
+            continue;
+        if (needle.word ? folded.contains(*needle.word) : folded.contains(needle.desc))
             return true;
     }
     QString flags; // fetched when first needed
-    for (const QString& desc : descs) {
-        const int bit = CaseBlind::IndexIn(Captions(), desc);
-        if (bit < 0)
+    for (const Needle& needle : needles) {
+        if (needle.bit < 0)
             continue;
         if (flags.isEmpty())
             flags = spell->GetDescFlags();
-        if (bit < flags.size() && flags.at(bit) != kNoDescriptor)
+        if (needle.bit < flags.size() && flags.at(needle.bit) != kNoDescriptor)
             return true;
     }
     return false;

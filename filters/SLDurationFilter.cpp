@@ -21,8 +21,7 @@ constexpr KeywordTable::Table<SLDurationFilter, 9> kKinds{{
 
 bool SLDurationFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell,
-                                [](const ClassSpell& s) { return s.GetDuration(); });
+    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::Duration, &ClassSpell::GetDuration);
 }
 
 void SLDurationFilter::Zero()

@@ -21,7 +21,7 @@ constexpr KeywordTable::Table<SLRangeFilter, 8> kKinds{{
 bool SLRangeFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     return KeywordTable::Passes(*this, kKinds, spell,
-                                [](const ClassSpell& s) { return s.GetRange(false); });
+                                [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::Range); });
 }
 
 void SLRangeFilter::Zero()

@@ -18,7 +18,7 @@ constexpr KeywordTable::Table<SLSRFilter, 6> kKinds{{
 
 bool SLSRFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.GetSR(); });
+    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::SpellResistance); });
 }
 
 void SLSRFilter::Zero()

@@ -49,7 +49,7 @@ bool SLSTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || STFlags == 0)
         return false;
-    const QString text = spell->GetST();
+    const QByteArrayView text = spell->StatText(ClassSpell::Stat::SavingThrow);
     if ((STFlags & (1u << kEmptyBit)) && text.isEmpty())
         return true;
     // Only the ticked kinds are looked for, and only until one is found.

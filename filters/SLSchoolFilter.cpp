@@ -1,11 +1,20 @@
 #include "filters/SLSchoolFilter.h"
 
 #include "filters/CaseBlind.h"
+#include "platform/TextFileReader.h"
 #include "spellmodel/ClassSpell.h"
 
 namespace {
 
 constexpr int kSchoolChecks = 9;
+
+// The schools and sub-schools that narrow the test.
+constexpr QStringView kConjuration = u"conjuration";
+constexpr QStringView kIllusion = u"illusion";
+constexpr QStringView kTransmutation = u"transmutation";
+constexpr QStringView kDivination = u"divination";
+constexpr QStringView kPolymorph = u"polymorph";
+constexpr QStringView kScrying = u"scrying";
 
 void addKeys(CaseDict<bool>& set, const QStringList* names)
 {
@@ -21,20 +30,20 @@ bool SLSchoolFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) cons
 {
     if (schools.isEmpty() || !spell)
         return false;
-    const QString school = spell->GetSchool();
+    const QByteArrayView school = spell->StatText(ClassSpell::Stat::School);
     if (CaseBlind::IndexIn(schools, school) < 0)
         return false;
 
-    const QString subSchool = spell->GetSubSchool();
-    if (CaseBlind::Same(school, u"conjuration"))
-        return cnjSet.contains(subSchool);
-    if (CaseBlind::Same(school, u"illusion"))
-        return illusionSet.contains(subSchool);
+    const QByteArrayView subSchool = spell->StatText(ClassSpell::Stat::SubSchool);
+    if (CaseBlind::Same(school, kConjuration))
+        return cnjSet.contains(TextFileReader::lineText(subSchool));
+    if (CaseBlind::Same(school, kIllusion))
+        return illusionSet.contains(TextFileReader::lineText(subSchool));
     // "All" (the flag clear) lets every spell of the school through.
-    if (CaseBlind::Same(school, u"transmutation"))
-        return !polyFlag || CaseBlind::Same(subSchool, u"polymorph");
-    if (CaseBlind::Same(school, u"divination"))
-        return !scryFlag || CaseBlind::Same(subSchool, u"scrying");
+    if (CaseBlind::Same(school, kTransmutation))
+        return !polyFlag || CaseBlind::Same(subSchool, kPolymorph);
+    if (CaseBlind::Same(school, kDivination))
+        return !scryFlag || CaseBlind::Same(subSchool, kScrying);
     return true;
 }
 
