@@ -35,11 +35,34 @@ void AppendUnicode(QByteArray& out, char16_t unit)
     out += "\\'3f";
 }
 
+// Whether an RTF reader takes the UTF-16 unit u as itself.
+bool isPlain(char16_t u)
+{
+    return u >= 0x20 && u < 0x80 && u != u'\\' && u != u'{' && u != u'}';
+}
+
 // Text escaped for RTF; line breaks are written by the caller.
 void AppendText(QByteArray& out, QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Most text needs no escape: it is copied a stretch at a time.
+        qsizetype end = i;
+        while (end < n && isPlain(units[end]))
+            ++end;
+        if (end > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char* to = out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *to++ = char(units[k]);
+            i = end;
+            if (i == n)
+                break;
+        }
+        const char16_t u = units[i++];
         switch (u) {
         case u'\\': out += "\\\\"; break;
         case u'{': out += "\\{"; break;
@@ -49,11 +72,7 @@ void AppendText(QByteArray& out, QStringView text)
         case u'\n':
         case QChar::LineSeparator:
         case QChar::ParagraphSeparator: out += "\\par\n"; break;
-        default:
-            if (u < 0x20 || u >= 0x80)
-                AppendUnicode(out, u);
-            else
-                out += char(u);
+        default: AppendUnicode(out, u);
         }
     }
 }
@@ -84,15 +103,13 @@ public:
 
     QByteArray Write(const QTextDocument& document)
     {
+        // The font table comes first, so every fragment's style is worked
+        // out before the text is written, straight after the table into the
+        // one buffer.
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block != document.begin())
-                m_body += "\\par\n";
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.isValid())
-                    continue;
-                SwitchTo(StyleOf(fragment));
-                AppendText(m_body, fragment.text());
+                if (it.fragment().isValid())
+                    StyleOf(it.fragment());
             }
         }
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl";
@@ -107,7 +124,20 @@ public:
             out += ";}";
         }
         out += "}\n\\pard\\plain\n";
-        out += m_body;
+        // Most characters take one byte; the rest of the room comes as
+        // needed.
+        out.reserve(out.size() + document.characterCount() + document.characterCount() / 8 + 64);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block != document.begin())
+                out += "\\par\n";
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid())
+                    continue;
+                SwitchTo(out, StyleOf(fragment));
+                AppendText(out, fragment.text());
+            }
+        }
         out += "\n}\n";
         return out;
     }
@@ -152,7 +182,7 @@ private:
     }
 
     // Writes the control words that change the current style to style.
-    void SwitchTo(const CharStyle& style)
+    void SwitchTo(QByteArray& out, const CharStyle& style)
     {
         QByteArray words;
         const bool all = !m_current.has_value();
@@ -168,8 +198,8 @@ private:
         if (all || now.underline != style.underline)
             words += style.underline ? "\\ul" : "\\ulnone";
         if (!words.isEmpty()) {
-            m_body += words;
-            m_body += ' '; // ends the last control word
+            out += words;
+            out += ' '; // ends the last control word
         }
         m_current = style;
     }
@@ -180,7 +210,6 @@ private:
     QHash<QString, int> m_fontIndex;
     QHash<int, CharStyle> m_styles;
     std::optional<CharStyle> m_current;
-    QByteArray m_body;
 };
 
 } // namespace

@@ -140,18 +140,17 @@ private slots:
     {
         QTextDocument document;
         LayoutDocument::SetPlainText(document, QStringLiteral("old text"));
-        const StyleTokens::Styled styled
-            = StyleTokens::ParseStyledStuff2(QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f"));
-        LayoutDocument::SetStyledText(document, styled);
+        const QString laidOut = QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f");
+        QCOMPARE(LayoutDocument::SetStyledText(document, laidOut), StyleTokens::ParseStyledStuff2(laidOut).text);
         QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("xb\rc:d e:f"));
         QCOMPARE(Describe(document), QStringLiteral("x{12,'Helvetica'}b\r{B,12,'Helvetica'}c:{B,20,'Courier'}"
                                                     "d{B,I,U,20,'Courier'} e{I,U,20,'Courier'}:f{'Times'}"));
         QVERIFY(!document.isUndoAvailable());
 
         // All of it unstyled: only the font "Times", nothing else of its own.
-        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QStringLiteral(":open")));
+        LayoutDocument::SetStyledText(document, QStringLiteral(":open"));
         QCOMPARE(Describe(document), QStringLiteral(":open{'Times'}"));
-        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QString()));
+        QCOMPARE(LayoutDocument::SetStyledText(document, QString()), QString());
         QCOMPARE(LayoutDocument::RawText(document), QString());
     }
 };
