@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <optional>
 #include <vector>
 
 namespace LayoutDocument {
@@ -45,6 +46,38 @@ QString RawText(const QTextDocument& document)
 void SetPlainText(QTextDocument& document, const QString& text)
 {
     WithoutUndo(document, [&] { document.setPlainText(text); });
+}
+
+void SetPlainPass(QTextDocument& document, const QString& laidOut)
+{
+    // The result goes into the document in pieces of about this many
+    // characters, each put together in one buffer.
+    constexpr qsizetype kPiece = 64 * 1024;
+    WithoutUndo(document, [&] {
+        QString piece;
+        piece.reserve(kPiece * 2);
+        std::optional<QTextCursor> end;
+        const auto write = [&] {
+            piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+            if (end) {
+                end->insertText(piece);
+            } else {
+                document.setPlainText(piece);
+                end.emplace(&document);
+                end->movePosition(QTextCursor::End);
+            }
+            piece.resize(0);
+        };
+        StyleTokens::RemoveStyledStuff(laidOut, [&](QStringView kept) {
+            piece += kept;
+            // A CR and an LF after it make one line break, so a piece never
+            // ends between them.
+            if (piece.size() >= kPiece && !piece.endsWith(u'\r'))
+                write();
+        });
+        if (!end || !piece.isEmpty())
+            write();
+    });
 }
 
 void Append(QTextDocument& document, const QString& text)

@@ -22,6 +22,11 @@ void SetPlainText(QTextDocument& document, const QString& text);
 // Appends text at the end, in the document's plain style.
 void Append(QTextDocument& document, const QString& text);
 
+// The plain pass over laidOut, written into the document: the same as
+// SetPlainText(document, StyleTokens::RemoveStyledStuff(laidOut)), without
+// holding the whole result beside laidOut.
+void SetPlainPass(QTextDocument& document, const QString& laidOut);
+
 // The styled pass over laidOut, written into the document: replaces the
 // whole text by laidOut without its tokens and with its protected colons
 // turned into ":", styled as the pass says: each run in its font and size,

@@ -12,7 +12,6 @@
 #include "textlayout/LayoutRun.h"
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/RtfWriter.h"
-#include "textlayout/StyleTokens.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -227,7 +226,7 @@ void LayoutWdw::ApplyStyled(const QString& laidOut)
 
 void LayoutWdw::ApplyPlain(const QString& laidOut)
 {
-    LayoutDocument::SetPlainText(*m_layoutField->document(), StyleTokens::RemoveStyledStuff(laidOut));
+    LayoutDocument::SetPlainPass(*m_layoutField->document(), laidOut);
 }
 
 void LayoutWdw::SetTrace(const QString& text)

@@ -138,15 +138,20 @@ QString RemoveStyledStuff(const QString& laidOut)
 {
     QString out;
     out.reserve(laidOut.size());
+    RemoveStyledStuff(laidOut, [&out](QStringView piece) { out += piece; });
+    return RestoreColons(std::move(out));
+}
+
+void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep)
+{
     State ignored;
     scan(
-        laidOut, [&](QStringView stretch) { out += stretch; },
+        laidOut, keep,
         [&](QStringView token) {
             if (!apply(token, ignored))
-                out += token;
+                keep(token);
         },
-        [&](QStringView rest) { out += rest; });
-    return RestoreColons(std::move(out));
+        keep);
 }
 
 QString RestoreColons(QString text)

@@ -56,6 +56,10 @@ qsizetype ParseStyledStuff2(const QString& laidOut, QString& text, const std::fu
 // included), and turns every protected colon into ":".
 QString RemoveStyledStuff(const QString& laidOut);
 
+// The same pass for a text too long to hold twice: hands the text it keeps
+// to keep, a piece at a time, in order, with the protected colons still in.
+void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep);
+
 // text with every protected colon turned into ":".
 QString RestoreColons(QString text);
 
