@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -103,15 +104,42 @@ public:
 
     QByteArray Write(const QTextDocument& document)
     {
-        // The font table comes first, so every fragment's style is worked
-        // out before the text is written, straight after the table into the
-        // one buffer.
+        // The font table, which comes first, is known only once the text
+        // has been written. The text goes in after room left for the table,
+        // and the table then goes at the end of that room, so the text is
+        // never copied: dropping the front of a byte array moves no bytes.
+        constexpr qsizetype kRoom = 4096;
+        QByteArray out(kRoom, ' ');
+        // Most characters take one byte; the rest of the room comes as
+        // needed.
+        out.reserve(kRoom + document.characterCount() + document.characterCount() / 8 + 64);
+        out += "\\pard\\plain\n";
+        bool firstBlock = true;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (!firstBlock)
+                out += "\\par\n";
+            firstBlock = false;
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-                if (it.fragment().isValid())
-                    StyleOf(it.fragment());
+                const QTextFragment fragment = it.fragment();
+                if (!fragment.isValid())
+                    continue;
+                SwitchTo(out, StyleOf(fragment));
+                AppendText(out, fragment.text());
             }
         }
+        out += "\n}\n";
+
+        const QByteArray head = Head();
+        if (head.size() > kRoom)
+            return out.replace(0, kRoom, head);
+        std::copy(head.cbegin(), head.cend(), out.begin() + (kRoom - head.size()));
+        return out.remove(0, kRoom - head.size());
+    }
+
+private:
+    // The document's start: the header and the font table.
+    QByteArray Head() const
+    {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil ";
@@ -123,26 +151,10 @@ public:
             AppendText(out, m_fallbackFamily);
             out += ";}";
         }
-        out += "}\n\\pard\\plain\n";
-        // Most characters take one byte; the rest of the room comes as
-        // needed.
-        out.reserve(out.size() + document.characterCount() + document.characterCount() / 8 + 64);
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block != document.begin())
-                out += "\\par\n";
-            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                if (!fragment.isValid())
-                    continue;
-                SwitchTo(out, StyleOf(fragment));
-                AppendText(out, fragment.text());
-            }
-        }
-        out += "\n}\n";
+        out += "}\n";
         return out;
     }
 
-private:
     // Fragments share their formats, so each format is worked out once.
     CharStyle StyleOf(const QTextFragment& fragment)
     {
