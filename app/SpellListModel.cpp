@@ -14,6 +14,15 @@ void SpellListModel::SetRows(SpellListRows::Rows rows)
     endResetModel();
 }
 
+SpellListRows::Rows SpellListModel::TakeRows()
+{
+    beginResetModel();
+    SpellListRows::Rows rows;
+    rows.swap(m_rows);
+    endResetModel();
+    return rows;
+}
+
 void SpellListModel::SetColumn(int column, const std::function<QString(const SpellListRows::Row&)>& cell)
 {
     if (m_rows.empty())

@@ -13,6 +13,8 @@ public:
     explicit SpellListModel(QObject* parent = nullptr);
 
     void SetRows(SpellListRows::Rows rows);
+    // Empties the table and hands over the rows it held.
+    SpellListRows::Rows TakeRows();
     const SpellListRows::Rows& Rows() const { return m_rows; }
     // Replaces one column's text in every row; the row count stays.
     void SetColumn(int column, const std::function<QString(const SpellListRows::Row&)>& cell);

@@ -13,6 +13,16 @@ const QString kCR = QStringLiteral("\r");
 const QString kTick = QString(QChar(0x221A)); // √
 const QString kDash = QStringLiteral("-");
 
+// Asks the processor to fetch text into its cache ahead of its use.
+void prefetch(const QString& text)
+{
+#if defined(Q_CC_GNU)
+    __builtin_prefetch(text.constData(), 1);
+#else
+    Q_UNUSED(text);
+#endif
+}
+
 const QString& presence(const QString& line)
 {
     return line.isEmpty() ? kDash : kTick;
@@ -45,8 +55,15 @@ QString DescriptorsCell(const ClassSpell& spell, bool descAsFlags)
 
 Rows Build(const Request& request, const std::function<void(const QString&)>& traceFlush)
 {
-    QStringList names;
-    const int last = SpellListModule::GetAllSpellNames(names);
+    Rows rows;
+    Build(request, traceFlush, rows);
+    return rows;
+}
+
+void Build(const Request& request, const std::function<void(const QString&)>& traceFlush, Rows& rows)
+{
+    // The records in name order, sorted once per change of the spell table.
+    const QList<SpellListModule::NamedSpell> spells = SpellListModule::GetAllSpells();
 
     const bool classChosen = !request.classShortForm.isEmpty();
     SLClassFilter classFilter;
@@ -56,11 +73,11 @@ Rows Build(const Request& request, const std::function<void(const QString&)>& tr
     nameFilter.nameString = request.nameString;
     const QString classPart = QLatin1Char(' ') + request.classShortForm + QLatin1Char(' ');
 
-    Rows rows;
-    QString trace; // the trace since the last flush
-    for (int i = 0; i <= last; ++i) {
-        const QString& name = names.at(i);
-        const std::shared_ptr<ClassSpell> spell = SpellListModule::GetSpell(name);
+    size_t count = 0; // rows written
+    QString trace;    // the trace since the last flush
+    for (qsizetype i = 0; i < spells.size(); ++i) {
+        const QString& name = spells.at(i).name;
+        const std::shared_ptr<ClassSpell>& spell = spells.at(i).spell;
         trace += name;
 
         // Every test runs for every name, whatever the others answered.
@@ -70,7 +87,14 @@ Rows Build(const Request& request, const std::function<void(const QString&)>& tr
         const bool classOK = found && (classChosen ? classFilter.PassesFilter(spell) : true);
 
         if (nameOK && windowOK && classOK) {
-            Row& row = rows.emplace_back();
+            // Writing a row lets go of the texts the row held; have those of
+            // a row a little ahead fetched into the cache meanwhile.
+            if (count + 4 < rows.size()) {
+                for (const QString& cell : rows[count + 4])
+                    prefetch(cell);
+            }
+            Row& row = count < rows.size() ? rows[count] : rows.emplace_back();
+            ++count;
             row[kName] = name;
             row[kSchool] = spell->GetSchool();
             row[kSubschool] = spell->GetSubSchool();
@@ -79,7 +103,9 @@ Rows Build(const Request& request, const std::function<void(const QString&)>& tr
                 trace += classPart;
                 const QString level = QString::number(spell->GetLevel(request.classShortForm));
                 row[kLevel] = level;
-                trace += QLatin1Char(':') + level + kCR;
+                trace += QLatin1Char(':');
+                trace += level;
+                trace += kCR;
             } else {
                 row[kLevel] = spell->GetAllLevels(QStringLiteral(","));
             }
@@ -103,7 +129,7 @@ Rows Build(const Request& request, const std::function<void(const QString&)>& tr
             trace.clear();
         }
     }
-    return rows;
+    rows.resize(count);
 }
 
 } // namespace SpellListRows

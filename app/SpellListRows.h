@@ -53,6 +53,10 @@ struct Request
 // text added since its previous call, so what it was given in all holds the
 // lines up to the last such name.
 Rows Build(const Request& request, const std::function<void(const QString&)>& traceFlush);
+// The same rows, written over those that rows holds (a list built before),
+// so that a rebuild replaces texts instead of freeing and allocating every
+// row of a long list again.
+void Build(const Request& request, const std::function<void(const QString&)>& traceFlush, Rows& rows);
 
 // The Descriptors cell of a spell: its flag string or its descriptor names.
 QString DescriptorsCell(const ClassSpell& spell, bool descAsFlags);

@@ -227,7 +227,8 @@ void SpellListWdw::FillClassPopup()
 void SpellListWdw::Reload()
 {
     const bool hadSelection = m_table->selectionModel()->hasSelection();
-    m_model->SetRows({});
+    // The list is emptied; its rows are written over by the new ones.
+    SpellListRows::Rows rows = m_model->TakeRows();
 
     App* app = App::Get();
     DebugWdw* debug = app ? app->debug : nullptr;
@@ -246,10 +247,13 @@ void SpellListWdw::Reload()
     request.descAsFlags = showDescAsFlags;
 
     // The trace reaches the debug window at every 20th name.
-    SpellListRows::Rows rows = SpellListRows::Build(request, [debug](const QString& chunk) {
-        if (debug)
-            debug->AppendTrace(chunk);
-    });
+    SpellListRows::Build(
+        request,
+        [debug](const QString& chunk) {
+            if (debug)
+                debug->AppendTrace(chunk);
+        },
+        rows);
 
     m_model->SetRows(std::move(rows));
     if (hadSelection)

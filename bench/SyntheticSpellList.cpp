@@ -156,3 +156,32 @@ qint64 WriteSyntheticSpellList(const QString& path, int count)
     out.close();
     return out.error() == QFileDevice::NoError ? QFileInfo(path).size() : -1;
 }
+
+qint64 WriteChainSpellList(const QString& path, int count, bool backward)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    Writer w(count);
+    const QByteArray end = "Chain End";
+    for (int i = 0; i < count; ++i) {
+        const int next = backward ? i - 1 : i + 1;
+        w.line(":");
+        w.line(spellName(i));
+        w.line(QByteArray("School: ") + w.pick(kSchools));
+        w.line("Level: Wiz " + QByteArray::number(w.number(0, 9)));
+        w.line("As: " + (next < 0 || next == count ? end : spellName(next)));
+        w.paragraph(w.number(1, 3));
+    }
+    w.line(":");
+    w.line(end);
+    w.line("Components: V, S, M");
+    w.line("Range: Close (25 ft. + 5 ft./2 levels)");
+    w.line("Duration: 1 round/level");
+    w.paragraph(3);
+    const QByteArray text = w.take();
+    if (out.write(text) != text.size())
+        return -1;
+    out.close();
+    return out.error() == QFileDevice::NoError ? QFileInfo(path).size() : -1;
+}

@@ -8,3 +8,11 @@
 // same file. Returns the file's size in bytes, or -1 when it cannot be
 // written.
 qint64 WriteSyntheticSpellList(const QString& path, int count);
+
+// Writes a list of count spells that copy one another through "As" lines in
+// a chain, ending at one spell with statistics of its own at the end of the
+// file. Backward, each spell names the one above it and the first names
+// the last (so every record waits until the end of the file, and they
+// complete from the first one down); forward, each names the one below it.
+// Returns the file's size in bytes, or -1.
+qint64 WriteChainSpellList(const QString& path, int count, bool backward);

@@ -1,6 +1,7 @@
 // Rebuilding the main spell list: SpellListWdw::Reload over a synthetic list,
-// against the bare work that a rebuild cannot do without (the sorted names,
-// one GetSpell and the row's getters per name, no window), in the same run.
+// against the bare work that a rebuild cannot do without (every cell text of
+// a row, read from records already in name order, no window), in the same
+// run.
 // Then, with "Use Filters" ticked, Reload with every field of the filter
 // window switched on against Reload with none, and the cost of asking every
 // field's filter about every spell.
@@ -36,23 +37,34 @@
 
 namespace {
 
-// Everything a row of the list is made of, read as the rebuild reads it.
+// The records in name order, looked up once: what the rebuild walks.
+std::vector<std::shared_ptr<ClassSpell>> recordsInNameOrder()
+{
+    QStringList names;
+    const int last = SpellListModule::GetAllSpellNames(names);
+    std::vector<std::shared_ptr<ClassSpell>> records;
+    records.reserve(size_t(last + 1));
+    for (int i = 0; i <= last; ++i)
+        records.push_back(SpellListModule::GetSpell(names.at(i)));
+    return records;
+}
+
+// Every cell text of a row, read from records already in name order.
 void bareWork(benchmark::State& state, const QString& classShortForm)
 {
+    const std::vector<std::shared_ptr<ClassSpell>> records = recordsInNameOrder();
     for (auto _ : state) {
-        QStringList names;
-        const int last = SpellListModule::GetAllSpellNames(names);
-        for (int i = 0; i <= last; ++i) {
-            const auto spell = SpellListModule::GetSpell(names.at(i));
+        for (const std::shared_ptr<ClassSpell>& spell : records) {
             if (!classShortForm.isEmpty() && !spell->HasClass(classShortForm))
                 continue;
+            benchmark::DoNotOptimize(spell->GetName());
             benchmark::DoNotOptimize(spell->GetSchool());
             benchmark::DoNotOptimize(spell->GetSubSchool());
             benchmark::DoNotOptimize(spell->GetDescriptors());
             if (classShortForm.isEmpty())
                 benchmark::DoNotOptimize(spell->GetAllLevels(QStringLiteral(",")));
             else
-                benchmark::DoNotOptimize(spell->GetLevel(classShortForm));
+                benchmark::DoNotOptimize(QString::number(spell->GetLevel(classShortForm)));
             benchmark::DoNotOptimize(spell->GetComponents());
             benchmark::DoNotOptimize(spell->GetCT());
             benchmark::DoNotOptimize(spell->GetRange(true));
@@ -72,6 +84,9 @@ void reload(benchmark::State& state, SpellListWdw* window, const QString& classR
     if (!classRow.isEmpty() && index < 0)
         bench::fail("no such class in the pop-up");
     window->ClassPopup()->setCurrentIndex(index);
+    // The first rebuild after a load sorts the names; the rebuilds timed
+    // here are the ones after it.
+    window->Reload();
     for (auto _ : state)
         window->Reload();
     state.counters["rows"] = window->Model()->rowCount();

@@ -1,7 +1,10 @@
 // Loading a spell list: how long LoadSpellFile + CreateClassSpell +
-// GatherClasses take against only reading and splitting the file's lines
-// with the platform reader, and the process's peak memory against the file
-// size. Runs on synthetic lists of 5,000 and 100,000 spells.
+// GatherClasses take against the machine's floor (mapping the file into
+// memory and finding its line ends) and against the platform reader (reading
+// and splitting it into lines), and the process's peak memory against the file
+// size. Runs on synthetic lists of 5,000 and 100,000 spells, and on two lists
+// of 16,000 spells that copy one another through "As" lines in a chain, one
+// running backward through the file and one forward.
 //
 //   build/bench/bench_spellload            # all of it
 //   build/bench/bench_spellload --sizes=5000
@@ -17,17 +20,22 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
 
+constexpr int kChainLength = 16000;
+
 struct ListFile
 {
+    std::string label;
     int spells = 0;
     QFileInfo file;
     qint64 bytes = 0;
@@ -67,6 +75,30 @@ void loadList(const QFileInfo& file)
     SpellListModule::GatherClasses();
 }
 
+// The floor: the file mapped into memory and every line end found, nothing
+// decoded or kept.
+void byteSplit(benchmark::State& state, const ListFile& list)
+{
+    for (auto _ : state) {
+        QFile in(list.file.absoluteFilePath());
+        if (!in.open(QIODevice::ReadOnly))
+            bench::fail("cannot open the list");
+        const uchar* const map = in.map(0, in.size());
+        if (!map)
+            bench::fail("cannot map the list");
+        const char* data = reinterpret_cast<const char*>(map);
+        const char* const end = data + in.size();
+        qsizetype lines = 0;
+        while (const void* lf = std::memchr(data, '\n', size_t(end - data))) {
+            data = static_cast<const char*>(lf) + 1;
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+        in.unmap(const_cast<uchar*>(map));
+    }
+    state.SetBytesProcessed(state.iterations() * list.bytes);
+}
+
 void readAndSplit(benchmark::State& state, const ListFile& list)
 {
     for (auto _ : state) {
@@ -88,6 +120,7 @@ void load(benchmark::State& state, const ListFile& list, BenchHost& host)
     }
     QStringList names;
     state.counters["spells"] = SpellListModule::GetAllSpellNames(names) + 1;
+    state.counters["incomplete"] = double(SpellListModule::IncompleteSpells().size());
     SpellListModule::ResetForTesting();
     state.SetBytesProcessed(state.iterations() * list.bytes);
 }
@@ -104,6 +137,15 @@ qint64 peakWhileLoading(const ListFile& list, BenchHost& host)
     SpellListModule::ResetForTesting();
     bench::releaseFreeMemory();
     return peak;
+}
+
+void registerTimed(const std::string& name, int iterations, void (*fn)(benchmark::State&, const ListFile&),
+                   const ListFile& list)
+{
+    benchmark::RegisterBenchmark(name.c_str(), fn, list)
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 } // namespace
@@ -128,12 +170,24 @@ int main(int argc, char** argv)
     std::vector<ListFile> lists;
     for (int n : sizes) {
         ListFile list;
+        list.label = std::to_string(n);
         list.spells = n;
         list.file = QFileInfo(QDir(dir.path()).filePath(QStringLiteral("synthetic-%1.txt").arg(n)));
         list.bytes = WriteSyntheticSpellList(list.file.absoluteFilePath(), n);
         if (list.bytes <= 0)
             bench::fail("cannot write the synthetic list");
         lists.push_back(list);
+    }
+    std::vector<ListFile> chains;
+    for (const bool backward : {true, false}) {
+        ListFile chain;
+        chain.label = std::string(backward ? "backward/" : "forward/") + std::to_string(kChainLength);
+        chain.spells = kChainLength + 1;
+        chain.file = QFileInfo(QDir(dir.path()).filePath(QString::fromStdString("chain-" + chain.label).replace(u'/', u'-')));
+        chain.bytes = WriteChainSpellList(chain.file.absoluteFilePath(), kChainLength, backward);
+        if (chain.bytes <= 0)
+            bench::fail("cannot write the chain list");
+        chains.push_back(chain);
     }
 
     // Memory first, while the process holds nothing else.
@@ -143,29 +197,39 @@ int main(int argc, char** argv)
         peaks[list.spells] = peakWhileLoading(list, host);
 
     for (const ListFile& list : lists) {
-        const int iterations = list.spells >= 50000 ? 3 : 10;
-        benchmark::RegisterBenchmark(("ReadAndSplit/" + std::to_string(list.spells)).c_str(), readAndSplit, list)
+        const int iterations = list.spells >= 50000 ? 5 : 20;
+        registerTimed("ByteSplit/" + list.label, iterations, byteSplit, list);
+        registerTimed("ReadAndSplit/" + list.label, iterations, readAndSplit, list);
+        benchmark::RegisterBenchmark(("Load/" + list.label).c_str(), load, list, std::ref(host))
             ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark(("Load/" + std::to_string(list.spells)).c_str(), load, list, std::ref(host))
-            ->Iterations(iterations)
+    }
+    for (const ListFile& chain : chains) {
+        benchmark::RegisterBenchmark(("LoadChain/" + chain.label).c_str(), load, chain, std::ref(host))
+            ->Iterations(10)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
     bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-8s %10s %10s %10s %7s %10s %10s %7s\n", "spells", "file MiB", "read ms", "load ms", "ratio",
-                "peak MiB", "start MiB", "peak/file");
+    const double mib = 1024.0 * 1024.0;
+    std::printf("\n%-8s %9s %10s %10s %10s %9s %9s %9s %9s %9s\n", "spells", "file MiB", "split ms", "read ms",
+                "load ms", "load/spl", "load/rd", "peak MiB", "start MiB", "peak/file");
     for (const ListFile& list : lists) {
-        const double read = reporter.milliseconds("ReadAndSplit/" + std::to_string(list.spells));
-        const double loadMs = reporter.milliseconds("Load/" + std::to_string(list.spells));
-        const double mib = 1024.0 * 1024.0;
-        std::printf("%-8d %10.1f %10.1f %10.1f %7.2f %10.1f %10.1f %7.2f\n", list.spells, list.bytes / mib, read,
-                    loadMs, read > 0 ? loadMs / read : 0.0, peaks[list.spells] / mib, baseline / mib,
+        const double split = reporter.milliseconds("ByteSplit/" + list.label + "/");
+        const double read = reporter.milliseconds("ReadAndSplit/" + list.label + "/");
+        const double loadMs = reporter.milliseconds("Load/" + list.label + "/");
+        std::printf("%-8d %9.1f %10.1f %10.1f %10.1f %9.2f %9.2f %9.1f %9.1f %9.2f\n", list.spells,
+                    list.bytes / mib, split, read, loadMs, split > 0 ? loadMs / split : 0.0,
+                    read > 0 ? loadMs / read : 0.0, peaks[list.spells] / mib, baseline / mib,
                     double(peaks[list.spells]) / double(list.bytes));
     }
+    const double backward = reporter.milliseconds("LoadChain/" + chains[0].label + "/");
+    const double forward = reporter.milliseconds("LoadChain/" + chains[1].label + "/");
+    std::printf("\n\"As\" chain of %d spells: backward %.1f ms, forward %.1f ms, backward / forward %.2f\n",
+                kChainLength, backward, forward, forward > 0 ? backward / forward : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -77,12 +77,21 @@ bool writeFile(const QString& path, QByteArrayView bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-QString checkBatch(const QString& name)
+QString checkBatch(const QString& name, const QByteArray& bytes)
 {
     const auto batch = MasterSpellStore() ? MasterSpellStore()->value(name) : nullptr;
     if (!batch)
         return "no batch filed under " + name;
-    const QStringList& lines = batch->spellLine;
+    const QStringList lines = batch->spellLine.toStringList();
+    // The batch holds the lines the platform's reader reads, one empty line
+    // for an empty file, and a separator closing the last block.
+    QStringList read = TextFileReader::decodeLines(bytes);
+    if (read.isEmpty())
+        read.append(QString());
+    if (read.constLast() != QStringLiteral(":"))
+        read.append(QStringLiteral(":"));
+    if (lines != read)
+        return "the lines of " + name + " are not the lines the reader reads";
     const QList<int>& seps = batch->seperators;
     if (lines.isEmpty() || seps.isEmpty() || seps.last() != lines.size() - 1)
         return "the last line of " + name + " is not a separator";
@@ -214,15 +223,16 @@ QString exercise(const QByteArray& bytes, const QString& folder)
         return QStringLiteral("cannot write the input files");
 
     AnsweringDialogs dialogs(answerOk);
-    for (const QString& path : {first, second}) {
-        const QFileInfo file(path);
+    const QByteArrayView contents[] = {rest.first(cut), rest.sliced(cut)};
+    for (int f = 0; f < 2; ++f) {
+        const QFileInfo file(f == 0 ? first : second);
         LoadOutcome outcome = LoadOutcome::ReadFailed;
         const int result = LoadSpellFile(file, &outcome);
         if (outcome == LoadOutcome::ReadFailed || result != (outcome == LoadOutcome::Loaded ? 0 : 1))
             return "unexpected load result for " + file.fileName();
         if (result == 0) {
             CreateClassSpell(file.fileName());
-            const QString problem = checkBatch(file.fileName());
+            const QString problem = checkBatch(file.fileName(), contents[f].toByteArray());
             if (!problem.isEmpty())
                 return problem;
         }

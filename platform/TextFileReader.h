@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // Reads the plain-text files the program is given (spell lists, preferences,
 // layouts). Lines may end in LF, CRLF or a lone CR (the line break of the
@@ -23,5 +27,37 @@ QStringList splitLines(const QString& text);
 // splitLines(decode(bytes)), decoding line by line so that the whole decoded
 // text is never held beside its lines. readLines reads files this way.
 QStringList decodeLines(const QByteArray& bytes);
+
+// The whole content of an open file, in one buffer with room to append one
+// more byte without moving it; false when it cannot be read. A long file's
+// buffer asks the system for large memory pages, which it fills many times
+// faster than small ones.
+bool readAll(QFile& in, QByteArray& bytes);
+
+// Where a line lies in a buffer: the bytes from begin up to, not including,
+// end.
+struct LineSpan
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// The lines that decodeLines reads from text, kept in one buffer instead of
+// one String each: text becomes their UTF-8 text (the bytes themselves, not a
+// copy, when they are valid UTF-8) and lines tells where each line lies in
+// it. lineText turns a line, or any part of one cut at a character, into the
+// String that decodeLines gives.
+void splitUtf8Lines(QByteArray& text, std::vector<LineSpan>& lines);
+
+// UTF-8 text from a buffer of splitUtf8Lines as a String. Unlike
+// QString::fromUtf8 it keeps a byte-order mark at its start as the character
+// it is: only the file's own mark is dropped, and splitUtf8Lines did that.
+QString lineTextKeepingMark(QByteArrayView utf8);
+inline QString lineText(QByteArrayView utf8)
+{
+    if (utf8.size() >= 3 && utf8[0] == '\xEF' && utf8[1] == '\xBB' && utf8[2] == '\xBF')
+        return lineTextKeepingMark(utf8);
+    return QString::fromUtf8(utf8);
+}
 
 } // namespace TextFileReader

@@ -1,19 +1,24 @@
 #include "spellmodel/ClassSpell.h"
 
 #include "platform/NumberReader.h"
+#include "platform/TextFileReader.h"
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelState.h"
-#include "spellmodel/StringStuff.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
 
 #include <array>
 #include <bitset>
+#include <cstring>
+#include <limits>
 #include <optional>
-
-#include <QSet>
+#include <vector>
 
 namespace {
 
-const QString kDigits = QStringLiteral("0123456789");
+using TextFileReader::lineText;
 
 // What a stat line's key asks the record to do with its value.
 enum class StatKey {
@@ -35,45 +40,87 @@ enum class StatKey {
 
 struct KeyName
 {
-    QStringView text;
+    QLatin1StringView text;
     StatKey key;
 };
 
+using namespace Qt::Literals::StringLiterals;
+
 constexpr std::array<KeyName, 23> kKeyTable{{
-    {u"As", StatKey::As},
-    {u"School", StatKey::School},
-    {u"Level", StatKey::Level},
-    {u"Lvl", StatKey::Level},
-    {u"Components", StatKey::Components},
-    {u"Comp", StatKey::Components},
-    {u"Casting Time", StatKey::CastingTime},
-    {u"CT", StatKey::CastingTime},
-    {u"Range", StatKey::Range},
-    {u"Rge", StatKey::Range},
-    {u"Target", StatKey::Targets},
-    {u"Targets", StatKey::Targets},
-    {u"Duration", StatKey::Duration},
-    {u"Dur", StatKey::Duration},
-    {u"Saving Throw", StatKey::SavingThrow},
-    {u"ST", StatKey::SavingThrow},
-    {u"Spell Resistance", StatKey::SpellResistance},
-    {u"SR", StatKey::SpellResistance},
-    {u"Effect", StatKey::Effect},
-    {u"Area", StatKey::Area},
-    {u"XP Cost", StatKey::XPCost},
-    {u"Area or Target", StatKey::AreaOrTargets},
-    {u"Area or Targets", StatKey::AreaOrTargets},
+    {"As"_L1, StatKey::As},
+    {"School"_L1, StatKey::School},
+    {"Level"_L1, StatKey::Level},
+    {"Lvl"_L1, StatKey::Level},
+    {"Components"_L1, StatKey::Components},
+    {"Comp"_L1, StatKey::Components},
+    {"Casting Time"_L1, StatKey::CastingTime},
+    {"CT"_L1, StatKey::CastingTime},
+    {"Range"_L1, StatKey::Range},
+    {"Rge"_L1, StatKey::Range},
+    {"Target"_L1, StatKey::Targets},
+    {"Targets"_L1, StatKey::Targets},
+    {"Duration"_L1, StatKey::Duration},
+    {"Dur"_L1, StatKey::Duration},
+    {"Saving Throw"_L1, StatKey::SavingThrow},
+    {"ST"_L1, StatKey::SavingThrow},
+    {"Spell Resistance"_L1, StatKey::SpellResistance},
+    {"SR"_L1, StatKey::SpellResistance},
+    {"Effect"_L1, StatKey::Effect},
+    {"Area"_L1, StatKey::Area},
+    {"XP Cost"_L1, StatKey::XPCost},
+    {"Area or Target"_L1, StatKey::AreaOrTargets},
+    {"Area or Targets"_L1, StatKey::AreaOrTargets},
 }};
 
-// The key a stat line names: the whole text before the colon, compared
-// without regard to case. Blanks around the key make it another key.
-std::optional<StatKey> keyFor(QStringView key)
+// No key is longer than this many characters, and a character that could
+// match one of a key's letters takes at most three bytes.
+constexpr qsizetype kLongestKeyBytes = 3 * 16;
+
+bool isAscii(QByteArrayView text)
 {
-    for (const KeyName& k : kKeyTable) {
-        if (k.text.size() == key.size() && k.text.compare(key, Qt::CaseInsensitive) == 0)
-            return k.key;
+    for (const char c : text) {
+        if (uchar(c) >= 0x80)
+            return false;
     }
-    return std::nullopt;
+    return true;
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+
+bool sameAsciiText(QByteArrayView text, QLatin1StringView word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (asciiLower(text[i]) != asciiLower(word.data()[i]))
+            return false;
+    }
+    return true;
+}
+
+// The index of the first of words (ASCII) that the UTF-8 text equals without
+// regard to case, as QString compares; -1 when none does. Letters outside
+// ASCII can equal ASCII ones without regard to case (the long s and "s", the
+// Kelvin sign and "k"), so such text is compared as text.
+template <typename Words, typename WordOf>
+qsizetype indexOfText(QByteArrayView text, const Words& words, WordOf wordOf)
+{
+    if (isAscii(text)) {
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (sameAsciiText(text, wordOf(words[i])))
+                return qsizetype(i);
+        }
+        return -1;
+    }
+    const QString decoded = lineText(text);
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (QStringView(decoded).compare(wordOf(words[i]), Qt::CaseInsensitive) == 0)
+            return qsizetype(i);
+    }
+    return -1;
 }
 
 bool sameText(QStringView a, QStringView b)
@@ -81,13 +128,40 @@ bool sameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool isBlank(QChar c)
+// The key a stat line names: the whole text before the colon, compared
+// without regard to case. Blanks around the key make it another key.
+std::optional<StatKey> keyFor(QByteArrayView key)
 {
-    return c == u' ' || c == u'\t';
+    if (key.isEmpty() || key.size() > kLongestKeyBytes)
+        return std::nullopt;
+    const qsizetype i = indexOfText(key, kKeyTable, [](const KeyName& k) { return k.text; });
+    return i < 0 ? std::nullopt : std::optional<StatKey>(kKeyTable[size_t(i)].key);
+}
+
+// The components in the order of HasComponent's numbers.
+constexpr std::array<QLatin1StringView, 6> kComponents{"V"_L1, "S"_L1, "M"_L1, "F"_L1, "DF"_L1, "XP"_L1};
+
+// Whether a line of a block is a description line: one without a colon, or
+// whose text before its first colon is no key ("Material Component: a pinch
+// of sulfur").
+bool isDescriptionLine(QByteArrayView line)
+{
+    const qsizetype colon = line.indexOf(':');
+    return colon < 0 || !keyFor(line.first(colon));
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
 // text without its leading blanks and tabs.
-QStringView stripBlanks(QStringView text)
+QByteArrayView stripBlanks(QByteArrayView text)
 {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
@@ -97,10 +171,10 @@ QStringView stripBlanks(QStringView text)
 
 // text up to, not including, its first character of stops; all of it when
 // it has none.
-QStringView findUntil(QStringView text, QStringView stops)
+QByteArrayView findUntil(QByteArrayView text, const char* stops)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (stops.contains(text[i]))
+        if (std::strchr(stops, text[i]) && text[i] != '\0')
             return text.first(i);
     }
     return text;
@@ -108,7 +182,7 @@ QStringView findUntil(QStringView text, QStringView stops)
 
 // The text from just after the first open up to the next close (to the end
 // when there is none); nullopt when text has no open.
-std::optional<QStringView> enclosed(QStringView text, QChar open, QChar close)
+std::optional<QByteArrayView> enclosed(QByteArrayView text, char open, char close)
 {
     const qsizetype start = text.indexOf(open);
     if (start < 0)
@@ -117,33 +191,85 @@ std::optional<QStringView> enclosed(QStringView text, QChar open, QChar close)
     return end < 0 ? text.sliced(start + 1) : text.sliced(start + 1, end - start - 1);
 }
 
-// One shared copy of each class name, since every record names the same few.
-QSet<QString>& classNames()
+// The whole number that text (which begins with a digit) begins with,
+// saturating at the largest int.
+int leadingNumber(QByteArrayView text)
 {
-    static QSet<QString> names;
+    qint64 value = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            break;
+        value = std::min<qint64>(std::numeric_limits<int>::max(), value * 10 + (c - '0'));
+    }
+    return int(value);
+}
+
+// text without its blanks and tabs, in buffer.
+template <typename Buffer>
+QByteArrayView withoutBlanks(QByteArrayView text, Buffer& buffer)
+{
+    buffer.clear();
+    for (const char c : text) {
+        if (!isBlank(c))
+            buffer.append(c);
+    }
+    return QByteArrayView(buffer.constData(), buffer.size());
+}
+
+// The class names of Level lines. Every record names the same few classes,
+// so each written form is turned into its short form once, and each short
+// form is held once and numbered by its case-folded form.
+struct ClassName
+{
+    QString cls;
+    int fold = 0;
+};
+
+struct ClassNames
+{
+    QHash<QByteArray, ClassName> byWritten; // as written (blanks removed) -> short form
+    QHash<SpellListModule::detail::CaseBlindName, int> folds; // short form -> number of its case-folded form
+    QSet<QString> shortForms;
+};
+
+ClassNames& classNames()
+{
+    static ClassNames names;
     return names;
 }
 
-QString intern(const QString& cls)
+const ClassName& classFor(QByteArrayView written)
 {
-    QSet<QString>& names = classNames();
-    const auto it = names.constFind(cls);
-    return it != names.cend() ? *it : *names.insert(cls);
+    ClassNames& names = classNames();
+    const auto known = names.byWritten.constFind(QByteArray::fromRawData(written.data(), written.size()));
+    if (known != names.byWritten.cend())
+        return *known;
+
+    QString cls = SpellListModule::ShortFormForClassName(lineText(written));
+    const auto held = names.shortForms.constFind(cls);
+    cls = held != names.shortForms.cend() ? *held : *names.shortForms.insert(cls);
+    const SpellListModule::detail::CaseBlindName key{cls};
+    const auto fold = names.folds.constFind(key);
+    const int number = fold != names.folds.cend() ? *fold : *names.folds.insert(key, int(names.folds.size()));
+    return *names.byWritten.insert(written.toByteArray(), ClassName{cls, number});
 }
 
 } // namespace
 
 void SpellListModule::detail::ForgetClassNames()
 {
-    classNames().clear();
+    ClassNames& names = classNames();
+    names.byWritten.clear();
+    names.folds.clear();
+    names.shortForms.clear();
 }
 
 ClassSpell::ClassSpell(const QStringList& lines)
-    : ClassSpell(lines, 0, lines.size())
+    : ClassSpell(SpellLines(lines), 0, lines.size())
 {
 }
 
-ClassSpell::ClassSpell(const QStringList& batchLines, qsizetype first, qsizetype count)
+ClassSpell::ClassSpell(const SpellLines& batchLines, qsizetype first, qsizetype count)
     : spellLine(batchLines)
     , firstLine(first)
     , lineCount(count)
@@ -169,19 +295,18 @@ void ClassSpell::ParseLines()
     name = spellLine.at(firstLine);
     const qsizetype end = firstLine + lineCount;
     for (qsizetype i = firstLine + 1; i < end; ++i) {
-        const QString& line = spellLine.at(i);
-        const qsizetype colon = line.indexOf(u':');
-        const std::optional<StatKey> key = colon < 0 ? std::nullopt : keyFor(QStringView(line).first(colon));
-        if (!key) {
-            // A description line, also when it holds a colon after words
-            // that are no key ("Material Component: a pinch of sulfur").
-            otherLines.append(line);
+        const QByteArrayView line = spellLine.view(i);
+        const qsizetype colon = line.indexOf(':');
+        const std::optional<StatKey> key = colon < 0 ? std::nullopt : keyFor(line.first(colon));
+        // Without a key, a description line (see otherLinesFrom).
+        if (!key)
             continue;
-        }
-        // The value refers to the line's own text, which spellLine keeps.
-        const QString value = QString::fromRawData(line.constData() + colon + 1, line.size() - colon - 1);
+        parsedLine = int(i - firstLine);
+        const QByteArrayView value = line.sliced(colon + 1);
         switch (*key) {
         case StatKey::As:
+            asName = stripBlanks(value);
+            ++asLineCount;
             GetAsSpell(value);
             break;
         case StatKey::School:
@@ -228,156 +353,208 @@ void ClassSpell::ParseLines()
     }
 }
 
-void ClassSpell::ParseSchoolLine(const QString& value)
+void ClassSpell::ParseSchoolLine(QByteArrayView value)
 {
-    descriptors.clear();
-    const QStringView s = stripBlanks(value);
-    school = findUntil(s, u" ([");
-    subschool = enclosed(s, u'(', u')').value_or(QStringView());
-
-    if (const std::optional<QStringView> words = enclosed(value, u'[', u']')) {
-        QString list = words->toString();
-        list.remove(u' ');
-        list.remove(u'\t');
-        if (!list.isEmpty())
-            descriptors = list.split(u',');
-    }
+    const QByteArrayView s = stripBlanks(value);
+    school = findUntil(s, " ([");
+    subschool = enclosed(s, '(', ')').value_or(QByteArrayView());
+    descriptorText = enclosed(value, '[', ']').value_or(QByteArrayView());
 }
 
-qsizetype ClassSpell::FindLevel(QStringView cls) const
+qsizetype ClassSpell::FindLevel(int fold) const
 {
     for (qsizetype i = 0; i < level.size(); ++i) {
-        if (sameText(level.at(i).cls, cls))
+        if (level.at(i).fold == fold)
             return i;
     }
     return -1;
 }
 
-void ClassSpell::ParseLevel(const QString& value)
+qsizetype ClassSpell::FindLevel(const QString& cls) const
 {
-    QString v = value;
-    v.remove(u' ');
-    v.remove(u'\t');
+    for (qsizetype i = 0; i < level.size(); ++i) {
+        const QString& known = level.at(i).cls;
+        // Folding keeps the length, so texts of other lengths never match.
+        if (known.size() == cls.size() && (known == cls || sameText(known, cls)))
+            return i;
+    }
+    return -1;
+}
 
-    for (const QString& item : v.split(u',')) {
-        const int firstDigit = StringStuff::FindIndexOFChars(item, kDigits);
-        const int number = firstDigit > 0 ? NumberReader::leadingInt(QStringView(item).sliced(firstDigit - 1)) : 0;
+void ClassSpell::ParseLevel(QByteArrayView value)
+{
+    // The class list after a first Level line is the level table's classes;
+    // it is written out only when a second Level line comes.
+    if (levelLines == 1) {
+        for (const ClassLevel& entry : std::as_const(level))
+            charClasses.append(entry.cls);
+    }
+    QVarLengthArray<char, 256> buffer;
+    const QByteArrayView v = withoutBlanks(value, buffer);
 
-        QStringList classes;
-        const qsizetype slash = item.indexOf(u'/');
-        if (slash >= 0) {
-            // "Sor/Wiz 3", also "Clr/Drd/Pal 1": every class gets the level.
-            classes.append(item.first(slash));
-            classes.append(StringStuff::FindUntil(item.sliced(slash + 1), kDigits).split(u'/'));
-        } else if (firstDigit > 0) {
-            classes.append(item.first(firstDigit - 1));
-        }
-        for (const QString& written : std::as_const(classes)) {
+    // Each item between commas, empty ones included.
+    for (qsizetype from = 0; from <= v.size();) {
+        qsizetype comma = v.indexOf(',', from);
+        if (comma < 0)
+            comma = v.size();
+        const QByteArrayView item = v.sliced(from, comma - from);
+        from = comma + 1;
+
+        qsizetype firstDigit = 0;
+        while (firstDigit < item.size() && !isDigit(item[firstDigit]))
+            ++firstDigit;
+        const bool hasDigit = firstDigit < item.size();
+        const int number = hasDigit ? leadingNumber(item.sliced(firstDigit)) : 0;
+
+        const auto add = [this, number](QByteArrayView written) {
             // An item without a class ("see text", an empty item) adds nothing.
             if (written.isEmpty())
-                continue;
-            const QString cls = intern(SpellListModule::ShortFormForClassName(written));
+                return;
+            const ClassName& name = classFor(written);
             // A class named again takes the new level (and spelling).
-            const qsizetype known = FindLevel(cls);
+            const qsizetype known = FindLevel(name.fold);
             if (known >= 0)
-                level[known] = ClassLevel{cls, number};
+                level[known] = ClassLevel{name.cls, number, name.fold};
             else
-                level.append(ClassLevel{cls, number});
+                level.append(ClassLevel{name.cls, number, name.fold});
+        };
+        const qsizetype slash = item.indexOf('/');
+        if (slash >= 0) {
+            // "Sor/Wiz 3", also "Clr/Drd/Pal 1": every class gets the level.
+            add(item.first(slash));
+            const QByteArrayView others = findUntil(item.sliced(slash + 1), "0123456789");
+            for (qsizetype at = 0; at <= others.size();) {
+                qsizetype next = others.indexOf('/', at);
+                if (next < 0)
+                    next = others.size();
+                add(others.sliced(at, next - at));
+                at = next + 1;
+            }
+        } else if (hasDigit) {
+            add(item.first(firstDigit));
         }
     }
     level.squeeze();
-    charClasses.reserve(charClasses.size() + level.size());
-    for (const ClassLevel& entry : std::as_const(level))
-        charClasses.append(entry.cls);
+    if (++levelLines > 1) {
+        for (const ClassLevel& entry : std::as_const(level))
+            charClasses.append(entry.cls);
+    }
 }
 
-void ClassSpell::ParseComp(const QString& value)
+qsizetype ClassSpell::ClassCount() const
+{
+    return levelLines == 1 ? level.size() : charClasses.size();
+}
+
+const QString& ClassSpell::ClassAt(qsizetype i) const
+{
+    return levelLines == 1 ? level.at(i).cls : charClasses.at(i);
+}
+
+void ClassSpell::ParseComp(QByteArrayView value)
 {
     verbal = somatic = material = focus = divFocus = XP = false;
 
     // Each component is a token of its own: text in parentheses is the
     // material's description, and commas, slashes and blanks separate.
-    QString tokens;
-    tokens.reserve(value.size());
+    QVarLengthArray<char, 256> tokens;
     int depth = 0;
-    for (const QChar c : value) {
-        if (c == u'(') {
+    for (const char c : value) {
+        if (c == '(') {
             ++depth;
-        } else if (c == u')') {
+        } else if (c == ')') {
             depth = std::max(0, depth - 1);
-            tokens.append(u' ');
+            tokens.append(' ');
         } else if (depth == 0) {
-            tokens.append(c == u',' || c == u'/' || c == u'\t' ? QChar(u' ') : c);
+            tokens.append(c == ',' || c == '/' || c == '\t' ? ' ' : c);
         }
     }
-    for (QStringView token : QStringView(tokens).split(u' ', Qt::SkipEmptyParts)) {
+    const QByteArrayView all(tokens.constData(), tokens.size());
+    for (qsizetype from = 0; from < all.size();) {
+        qsizetype blank = all.indexOf(' ', from);
+        if (blank < 0)
+            blank = all.size();
+        QByteArrayView token = all.sliced(from, blank - from);
+        from = blank + 1;
+        if (token.isEmpty())
+            continue;
         // A component may close its sentence or clause: "V, S, M.", "F; see text".
-        if (token.size() > 1 && (token.back() == u'.' || token.back() == u';' || token.back() == u':'))
+        if (token.size() > 1 && (token.back() == '.' || token.back() == ';' || token.back() == ':'))
             token.chop(1);
-        if (sameText(token, u"V"))
+        switch (indexOfText(token, kComponents, [](QLatin1StringView word) { return word; })) {
+        case 0:
             verbal = true;
-        else if (sameText(token, u"S"))
+            break;
+        case 1:
             somatic = true;
-        else if (sameText(token, u"M"))
+            break;
+        case 2:
             material = true;
-        else if (sameText(token, u"F"))
+            break;
+        case 3:
             focus = true;
-        else if (sameText(token, u"DF"))
+            break;
+        case 4:
             divFocus = true;
-        else if (sameText(token, u"XP"))
+            break;
+        case 5:
             XP = true;
+            break;
+        default:
+            break;
+        }
     }
 }
 
-void ClassSpell::ParseCT(const QString& value)
+void ClassSpell::ParseCT(QByteArrayView value)
 {
     CastingTime = stripBlanks(value);
 }
 
-void ClassSpell::ParseRange(const QString& value)
+void ClassSpell::ParseRange(QByteArrayView value)
 {
     Range = stripBlanks(value);
 }
 
-void ClassSpell::ParseTargets(const QString& value)
+void ClassSpell::ParseTargets(QByteArrayView value)
 {
     target = stripBlanks(value);
 }
 
-void ClassSpell::ParseDuration(const QString& value)
+void ClassSpell::ParseDuration(QByteArrayView value)
 {
     duration = stripBlanks(value);
 }
 
-void ClassSpell::ParseST(const QString& value)
+void ClassSpell::ParseST(QByteArrayView value)
 {
     SavingThrow = stripBlanks(value);
 }
 
-void ClassSpell::ParseSR(const QString& value)
+void ClassSpell::ParseSR(QByteArrayView value)
 {
     SR = stripBlanks(value);
 }
 
-void ClassSpell::ParseArea(const QString& value)
+void ClassSpell::ParseArea(QByteArrayView value)
 {
     area = stripBlanks(value);
 }
 
-void ClassSpell::ParseEffect(const QString& value)
+void ClassSpell::ParseEffect(QByteArrayView value)
 {
     effect = stripBlanks(value);
 }
 
-void ClassSpell::ParseXPCost(const QString& value)
+void ClassSpell::ParseXPCost(QByteArrayView value)
 {
     XPLine = value;
-    XPCost = NumberReader::leadingInt(stripBlanks(value));
+    XPCost = NumberReader::leadingInt(lineText(stripBlanks(value)));
 }
 
-void ClassSpell::GetAsSpell(const QString& value)
+void ClassSpell::GetAsSpell(QByteArrayView value)
 {
-    const std::shared_ptr<ClassSpell> other = SpellListModule::GetSpell(stripBlanks(value).toString());
+    const std::shared_ptr<ClassSpell> other = SpellListModule::GetSpell(lineText(stripBlanks(value)));
     if (!other || other->incomplete) {
         incomplete = true;
         SpellListModule::AddIncompleteSpell(name);
@@ -395,39 +572,45 @@ void ClassSpell::GetAsSpell(const QString& value)
     divFocus = other->divFocus;
     XP = other->XP;
     XPCost = other->XPCost;
-    otherLines = other->otherLines;
     incomplete = false;
     // The copied texts are views into other's lines (or into those of its
-    // own source); keep them alive. A record copying itself needs nothing.
-    if (other.get() != this)
+    // own source); keep them alive. Its description becomes the front of
+    // this one: other is complete, so it stays as it is. A record copying
+    // itself keeps its description as it stands.
+    if (other.get() != this) {
         asSource = other;
+        inheritsDescription = true;
+        otherLinesFrom = parsedLine + 1;
+    }
 }
 
 bool ClassSpell::Complete()
 {
     if (!incomplete)
         return true;
+    // With a single "As" line that still finds nothing complete to copy, a
+    // second parse would end exactly as the first did.
+    if (asLineCount == 1) {
+        const std::shared_ptr<ClassSpell> other = SpellListModule::GetSpell(lineText(asName));
+        if (!other || other->incomplete)
+            return false;
+    }
     // The block is parsed from the start: what accumulates over its lines
     // (description lines, the class list and the levels behind it) is
     // emptied first, so the record ends exactly as a first parse would.
-    otherLines.clear();
+    otherLinesFrom = 1;
+    inheritsDescription = false;
     charClasses.clear();
     level.clear();
+    levelLines = 0;
+    asLineCount = 0;
     ParseLines();
     return !incomplete;
 }
 
 QString ClassSpell::WaitingFor() const
 {
-    if (!incomplete)
-        return QString();
-    for (qsizetype i = firstLine + lineCount - 1; i > firstLine; --i) {
-        const QString& line = spellLine.at(i);
-        const qsizetype colon = line.indexOf(u':');
-        if (colon >= 0 && keyFor(QStringView(line).first(colon)) == StatKey::As)
-            return stripBlanks(QStringView(line).sliced(colon + 1)).toString();
-    }
-    return QString();
+    return incomplete ? lineText(asName) : QString();
 }
 
 // ---- Queries --------------------------------------------------------------
@@ -439,17 +622,28 @@ QString ClassSpell::GetName() const
 
 QString ClassSpell::GetSchool() const
 {
-    return school.toString();
+    return lineText(school);
 }
 
 QString ClassSpell::GetSubSchool() const
 {
-    return subschool.toString();
+    return lineText(subschool);
+}
+
+QStringList ClassSpell::DescriptorWords() const
+{
+    QVarLengthArray<char, 256> buffer;
+    const QByteArrayView words = withoutBlanks(descriptorText, buffer);
+    if (words.isEmpty())
+        return {};
+    return lineText(words).split(u',');
 }
 
 QString ClassSpell::GetDescriptors() const
 {
-    return descriptors.join(u',');
+    // The words joined with "," are the bracket's text without its blanks.
+    QVarLengthArray<char, 256> buffer;
+    return lineText(withoutBlanks(descriptorText, buffer));
 }
 
 int ClassSpell::GetLevel(const QString& cls) const
@@ -483,27 +677,27 @@ QString ClassSpell::GetComponents() const
 
 QString ClassSpell::GetCT() const
 {
-    return SpellListModule::GetAbbrev(CastingTime.toString());
+    return SpellListModule::GetAbbrev(lineText(CastingTime));
 }
 
 QString ClassSpell::GetRange(bool shortForm) const
 {
-    return (shortForm ? findUntil(Range, u"(") : Range).toString();
+    return lineText(shortForm ? findUntil(Range, "(") : Range);
 }
 
 QString ClassSpell::GetDuration() const
 {
-    return SpellListModule::GetAbbrev(duration.toString());
+    return SpellListModule::GetAbbrev(lineText(duration));
 }
 
 QString ClassSpell::GetST() const
 {
-    return SavingThrow.toString();
+    return lineText(SavingThrow);
 }
 
 QString ClassSpell::GetSR() const
 {
-    return SR.toString();
+    return lineText(SR);
 }
 
 void ClassSpell::GetSpellLines(QStringList& lines) const
@@ -513,8 +707,22 @@ void ClassSpell::GetSpellLines(QStringList& lines) const
 
 QString ClassSpell::GetOther(QStringList& lines, const QString& sep) const
 {
-    lines = otherLines;
-    return otherLines.join(sep);
+    // The records whose descriptions come one after the other, this one's
+    // last; walked without recursion, however long the chain.
+    std::vector<const ClassSpell*> parts{this};
+    while (parts.back()->inheritsDescription)
+        parts.push_back(parts.back()->asSource.get());
+    lines.clear();
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        const ClassSpell& record = **part;
+        const qsizetype end = record.firstLine + record.lineCount;
+        for (qsizetype i = record.firstLine + record.otherLinesFrom; i < end; ++i) {
+            const QByteArrayView line = record.spellLine.view(i);
+            if (isDescriptionLine(line))
+                lines.append(lineText(line));
+        }
+    }
+    return lines.join(sep);
 }
 
 QString ClassSpell::GetAllLevels(const QString& sep) const
@@ -528,22 +736,26 @@ QString ClassSpell::GetAllLevels(const QString& sep) const
 
 QString ClassSpell::GetCharClass(int i) const
 {
-    if (i == -1)
-        return charClasses.join(u';');
-    if (i < 0 || i >= charClasses.size())
+    if (i == -1) {
+        QStringList all;
+        for (qsizetype j = 0; j < ClassCount(); ++j)
+            all.append(ClassAt(j));
+        return all.join(u';');
+    }
+    if (i < 0 || i >= ClassCount())
         return QString();
-    return charClasses.at(i);
+    return ClassAt(i);
 }
 
 int ClassSpell::GetCharClassCount() const
 {
-    return int(charClasses.size());
+    return int(ClassCount());
 }
 
 void ClassSpell::GetCharClassesByDict(CaseDict<int>& d) const
 {
-    for (const QString& cls : charClasses)
-        d.insert(cls, 0);
+    for (qsizetype i = 0; i < ClassCount(); ++i)
+        d.insert(ClassAt(i), 0);
 }
 
 bool ClassSpell::HasClass(const QString& cls) const
@@ -558,7 +770,7 @@ int ClassSpell::GetXP() const
 
 QString ClassSpell::GetXPString() const
 {
-    return XPLine.toString();
+    return lineText(XPLine);
 }
 
 int ClassSpell::FlagForDesc(const QString& s) const
@@ -584,7 +796,7 @@ QString ClassSpell::DescStringForConst(int i, int style) const
 QString ClassSpell::GetDescFlags() const
 {
     std::bitset<SpellListModule::kDescriptorCount> bits;
-    for (const QString& word : descriptors) {
+    for (const QString& word : DescriptorWords()) {
         const int b = FlagForDesc(word);
         if (b >= 0)
             bits.set(size_t(b));
@@ -598,17 +810,17 @@ QString ClassSpell::GetDescFlags() const
 
 QString ClassSpell::GetTarget() const
 {
-    return target.toString();
+    return lineText(target);
 }
 
 QString ClassSpell::GetArea() const
 {
-    return area.toString();
+    return lineText(area);
 }
 
 QString ClassSpell::GetEffect() const
 {
-    return effect.toString();
+    return lineText(effect);
 }
 
 bool ClassSpell::HasComponent(int k) const

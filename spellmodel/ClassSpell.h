@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/CaseDict.h"
+#include "spellmodel/SpellLines.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
     explicit ClassSpell(const QStringList& lines);
     // Builds the record from count lines of a batch, from index first on.
     // The record shares the batch's lines instead of copying them.
-    ClassSpell(const QStringList& batchLines, qsizetype first, qsizetype count);
+    ClassSpell(const SpellLines& batchLines, qsizetype first, qsizetype count);
     virtual ~ClassSpell();
 
     ClassSpell(const ClassSpell&) = delete;
@@ -87,66 +88,98 @@ public:
 
 protected:
     // ---- Value parsers, each given the text after the line's first colon --
-    // The value is the line's own text (not a copy): the record keeps its
-    // lines, so the parsers keep views into the value instead of copies.
-    virtual void ParseSchoolLine(const QString& value);
-    virtual void GetAsSpell(const QString& value);
-    virtual void ParseLevel(const QString& value);
-    virtual void ParseComp(const QString& value);
-    virtual void ParseCT(const QString& value);
-    virtual void ParseRange(const QString& value);
-    virtual void ParseTargets(const QString& value);
-    virtual void ParseDuration(const QString& value);
-    virtual void ParseST(const QString& value);
-    virtual void ParseSR(const QString& value);
-    virtual void ParseArea(const QString& value);
-    virtual void ParseXPCost(const QString& value);
-    virtual void ParseEffect(const QString& value);
+    // The value is a view of the line's UTF-8 bytes, which the record keeps,
+    // so the parsers keep views into the value instead of copies.
+    virtual void ParseSchoolLine(QByteArrayView value);
+    virtual void GetAsSpell(QByteArrayView value);
+    virtual void ParseLevel(QByteArrayView value);
+    virtual void ParseComp(QByteArrayView value);
+    virtual void ParseCT(QByteArrayView value);
+    virtual void ParseRange(QByteArrayView value);
+    virtual void ParseTargets(QByteArrayView value);
+    virtual void ParseDuration(QByteArrayView value);
+    virtual void ParseST(QByteArrayView value);
+    virtual void ParseSR(QByteArrayView value);
+    virtual void ParseArea(QByteArrayView value);
+    virtual void ParseXPCost(QByteArrayView value);
+    virtual void ParseEffect(QByteArrayView value);
 
-    // A class short form and the spell's level for it.
+    // A class short form and the spell's level for it. fold numbers the
+    // class names that are the same without regard to case, so that one
+    // parse tells classes apart without comparing their texts.
     struct ClassLevel
     {
         QString cls;
         int level = 0;
+        int fold = 0;
     };
 
-    // The texts below are views into the record's own lines, or into the
-    // lines of the record that an "As" line copied them from, which asSource
-    // keeps alive. Records are many and their texts short, so no text of a
-    // line is copied.
+    // The texts below are UTF-8 views into the record's own lines, or into
+    // the lines of the record that an "As" line copied them from, which
+    // asSource keeps alive. Records are many and their texts short, so no
+    // text of a line is copied.
     QString name;
     QList<ClassLevel> level; // in order of first mention; classes compare without regard to case
-    QStringView school;
-    QStringView subschool;
-    QStringList descriptors;
+    QByteArrayView school;
+    QByteArrayView subschool;
+    // The text between the School line's brackets as written: the
+    // descriptor words, separated by commas, once blanks and tabs are
+    // removed. Null when the line has no "[".
+    QByteArrayView descriptorText;
     bool verbal = false;
     bool somatic = false;
     bool material = false;
     bool focus = false;
     bool divFocus = false;
-    int XPCost = 0;
-    QStringView CastingTime;
-    QStringView Range;
-    QStringView duration;
-    QStringView SavingThrow;
-    QStringView SR;
-    QStringList otherLines;
     bool incomplete = false;
     bool XP = false;
+    int XPCost = 0;
+    QByteArrayView CastingTime;
+    QByteArrayView Range;
+    QByteArrayView duration;
+    QByteArrayView SavingThrow;
+    QByteArrayView SR;
+    // The description lines: the block's lines without a key from line
+    // otherLinesFrom of the block on (after the last "As" line that copied
+    // a description), preceded, when inheritsDescription is set, by every
+    // description line of asSource, the record that line copied. Nothing is
+    // copied, so records that copy one another in a long chain take room
+    // and time in proportion to the chain, not to its square.
+    int otherLinesFrom = 1;
+    bool inheritsDescription = false;
+    // The classes after each Level line, while there have been two or more;
+    // after a single one, they are those of level (see ClassAt).
     QStringList charClasses;
-    QStringView XPLine;
-    QStringView target;
-    QStringView area;
-    QStringView effect;
+    int levelLines = 0;
+    QByteArrayView XPLine;
+    QByteArrayView target;
+    QByteArrayView area;
+    QByteArrayView effect;
     std::shared_ptr<ClassSpell> asSource;
 
 private:
     void ParseLines();
-    // The index of cls in level; -1 when the record does not have it.
-    qsizetype FindLevel(QStringView cls) const;
+    // The index in level of the class numbered fold; -1 when the record
+    // does not have it.
+    qsizetype FindLevel(int fold) const;
+    // The index in level of cls, compared without regard to case; -1 when
+    // the record does not have it.
+    qsizetype FindLevel(const QString& cls) const;
+    // The descriptor words.
+    QStringList DescriptorWords() const;
+    // The class list: a class for each class of level after each Level line.
+    qsizetype ClassCount() const;
+    const QString& ClassAt(qsizetype i) const;
 
-    // The lines of the block: count lines of lines from first on.
-    QStringList spellLine;
+    // The value of the block's last "As" line, which decides whether the
+    // record is complete, and how many "As" lines the block has.
+    QByteArrayView asName;
+    int asLineCount = 0;
+    // The line of the block being parsed (the name line is 0).
+    int parsedLine = 0;
+
+    // The lines of the block: lineCount lines of spellLine from firstLine on.
+    SpellLines spellLine;
     qsizetype firstLine = 0;
     qsizetype lineCount = 0;
 };

@@ -21,23 +21,21 @@ using detail::State;
 
 namespace {
 
-const QString kSeparator = QStringLiteral(":");
-
 // The progress window's text is only rewritten once this many ticks have
 // passed (half a second).
 constexpr qint64 kUpdateTicks = 30;
 
-bool isSeparator(const QString& line)
+bool isSeparator(QByteArrayView line)
 {
-    return line.size() == 1 && line.front() == u':';
+    return line.size() == 1 && line.front() == ':';
 }
 
 // Whether every line from from up to to holds nothing but blanks and tabs.
-bool allBlank(const QStringList& lines, qsizetype from, qsizetype to)
+bool allBlank(const SpellLines& lines, qsizetype from, qsizetype to)
 {
     for (qsizetype i = from; i < to; ++i) {
-        for (const QChar c : lines.at(i)) {
-            if (c != u' ' && c != u'\t')
+        for (const char c : lines.view(i)) {
+            if (c != ' ' && c != '\t')
                 return false;
         }
     }
@@ -61,14 +59,25 @@ private:
     qint64 m_last = std::numeric_limits<qint64>::min();
 };
 
-// The lines of an open spell list file, decoded by the platform's reader;
-// false when the file cannot be read.
-bool readBatch(QFile& in, QStringList& lines)
+// The lines of an open spell list file as the platform's reader reads them,
+// kept in one buffer. An empty file reads as one empty line, and a separator
+// line is appended when the last line is not one. False when the file cannot
+// be read.
+bool readBatch(QFile& in, SpellLines& lines)
 {
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    QByteArray text;
+    if (!TextFileReader::readAll(in, text))
         return false;
-    lines = TextFileReader::decodeLines(bytes);
+    std::vector<SpellLines::Span> spans;
+    TextFileReader::splitUtf8Lines(text, spans);
+    if (spans.empty())
+        spans.push_back(SpellLines::Span{text.size(), text.size()});
+    const SpellLines::Span last = spans.back();
+    if (!isSeparator(QByteArrayView(text).sliced(last.begin, last.end - last.begin))) {
+        text.append(':');
+        spans.push_back(SpellLines::Span{text.size() - 1, text.size()});
+    }
+    lines = SpellLines(std::move(text), std::move(spans));
     return true;
 }
 
@@ -121,13 +130,6 @@ int LoadSpellFile(const QFileInfo& file, LoadOutcome* outcome)
     if (!read)
         return finish(LoadOutcome::ReadFailed);
 
-    // An empty file reads as one empty line; the last block is closed by a
-    // separator the file need not have.
-    if (batch->spellLine.isEmpty())
-        batch->spellLine.append(QString());
-    if (!isSeparator(batch->spellLine.constLast()))
-        batch->spellLine.append(kSeparator);
-
     batches().insert(batchName, std::move(batch));
     IndexSpellSeperators(batchName);
     return finish(LoadOutcome::Loaded);
@@ -139,7 +141,7 @@ void IndexSpellSeperators(const QString& batchName)
     if (!batch)
         return;
     batch->seperators.clear();
-    const QStringList& lines = batch->spellLine;
+    const SpellLines& lines = batch->spellLine;
 
     SpellLoadProgress* progress = detail::Progress();
     if (progress) {
@@ -152,7 +154,7 @@ void IndexSpellSeperators(const QString& batchName)
     qint64 reference = TickCounter::Ticks();
     int count = 0;
     for (qsizetype j = 0; j < lines.size(); ++j) {
-        if (!isSeparator(lines.at(j)))
+        if (!isSeparator(lines.view(j)))
             continue;
         batch->seperators.append(int(j));
         if (progress) {
@@ -176,7 +178,7 @@ void CreateClassSpell(const QString& batchName)
     const std::shared_ptr<SpellFileStore> batch = findBatch(batchName);
     if (!batch)
         return;
-    const QStringList& lines = batch->spellLine;
+    const SpellLines& lines = batch->spellLine;
     const QList<int>& seps = batch->seperators;
     const qsizetype blocks = seps.size() - 1;
 
@@ -230,7 +232,7 @@ void CompleteSpells(const QString& /*batchName*/)
     // Queue positions of the records still waiting, by the (case-folded)
     // name they wait for, and the positions of the records that completed
     // and whose waiters are still to be retried.
-    QHash<QString, QList<qsizetype>> waiting;
+    QHash<detail::CaseBlindName, QList<qsizetype>> waiting;
     QList<qsizetype> completed;
 
     const auto retry = [&](qsizetype i) {
@@ -241,7 +243,7 @@ void CompleteSpells(const QString& /*batchName*/)
             done[i] = true;
             completed.append(i);
         } else {
-            waiting[CaseDict<int>::fold(record->WaitingFor())].append(i);
+            waiting[detail::CaseBlindName{record->WaitingFor()}].append(i);
         }
     };
 
@@ -253,14 +255,14 @@ void CompleteSpells(const QString& /*batchName*/)
         retry(i);
     while (!completed.isEmpty()) {
         const qsizetype i = completed.takeLast();
-        for (const qsizetype w : waiting.take(CaseDict<int>::fold(queue.at(i))))
+        for (const qsizetype w : waiting.take(detail::CaseBlindName{queue.at(i)}))
             retry(w);
     }
 
     QStringList remaining;
     for (qsizetype i = 0; i < queue.size(); ++i) {
         if (done.at(i))
-            s.incompleteFolded.remove(CaseDict<int>::fold(queue.at(i)));
+            s.incompleteNames.remove(detail::CaseBlindName{queue.at(i)});
         else
             remaining.append(queue.at(i));
     }

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -82,6 +83,16 @@ std::shared_ptr<ClassSpell> GetSpell(const QString& name);
 // Empties names, fills it with every spell name sorted ascending without
 // regard to case, and returns its last index (-1 when there is none).
 int GetAllSpellNames(QStringList& names);
+// A record of the spell table and the name it is filed under.
+struct NamedSpell
+{
+    QString name;
+    std::shared_ptr<ClassSpell> spell;
+};
+// Every record of the spell table with its name, in the order of
+// GetAllSpellNames. The sorted list is kept until a record is filed, so
+// walking it again costs neither a sort nor a lookup per name.
+QList<NamedSpell> GetAllSpells();
 // Queues the name of a record whose "As" reference is not resolved yet.
 void AddIncompleteSpell(const QString& name);
 

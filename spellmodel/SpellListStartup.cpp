@@ -9,6 +9,9 @@
 
 #include <QDir>
 
+#include <unordered_map>
+#include <vector>
+
 namespace SpellListModule {
 
 using detail::State;
@@ -68,9 +71,44 @@ void GatherClasses()
     detail::ModuleState& s = State();
     if (!s.charClasses)
         return;
-    s.charClasses->clear();
-    for (const auto& entry : s.spellObjects)
-        entry.value->GetCharClassesByDict(*s.charClasses);
+    CaseDict<int>& registry = *s.charClasses;
+    registry.clear();
+
+    // Entering every class of every record, in the table's order, as each
+    // record's GetCharClassesByDict would. The records share one copy of each
+    // class name, so a copy is entered only the first time it comes and when
+    // another spelling of the same name came in between (the registry keeps
+    // the last spelling); entering it again would change nothing.
+    struct Held
+    {
+        QString name; // kept, so that no other text takes its place in memory
+        int fold = 0; // the number of its case-folded form
+    };
+    std::unordered_map<const QChar*, Held> held; // by the copy's text
+    CaseDict<int> folds;                          // case-folded form -> its number
+    std::vector<const QChar*> lastEntered;        // by number: the copy entered last
+    for (const auto& entry : s.spellObjects) {
+        const ClassSpell& record = *entry.value;
+        const int count = record.GetCharClassCount();
+        for (int i = 0; i < count; ++i) {
+            const QString cls = record.GetCharClass(i);
+            auto known = held.find(cls.constData());
+            if (known == held.end() || known->second.name.size() != cls.size()) {
+                const int* number = folds.find(cls);
+                const int fold = number ? *number : int(lastEntered.size());
+                if (!number) {
+                    folds.insert(cls, fold);
+                    lastEntered.push_back(nullptr);
+                }
+                known = held.insert_or_assign(cls.constData(), Held{cls, fold}).first;
+            }
+            const QChar*& last = lastEntered[size_t(known->second.fold)];
+            if (last == known->second.name.constData())
+                continue;
+            registry.insert(cls, 0);
+            last = known->second.name.constData();
+        }
+    }
 }
 
 void GetCharClasses(QStringList& classes)

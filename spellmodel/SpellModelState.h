@@ -6,6 +6,7 @@
 // SpellListModule.h.
 
 #include "platform/CaseDict.h"
+#include "spellmodel/SpellListModule.h"
 
 #include <QSet>
 #include <QString>
@@ -21,6 +22,21 @@ class SpellModelHost;
 
 namespace SpellListModule::detail {
 
+// A name as a key of a hash that compares names without regard to case, as
+// the spell table does, without making a case-folded copy.
+struct CaseBlindName
+{
+    QString text;
+    friend bool operator==(const CaseBlindName& a, const CaseBlindName& b)
+    {
+        return CaseDict<int>::sameKey(a.text, b.text);
+    }
+    friend size_t qHash(const CaseBlindName& name, size_t seed)
+    {
+        return CaseDict<int>::foldedHash(name.text, seed);
+    }
+};
+
 struct ModuleState
 {
     ModuleState();
@@ -30,11 +46,16 @@ struct ModuleState
 
     // The spell table: spell name -> record, one record per name.
     CaseDict<std::shared_ptr<ClassSpell>> spellObjects;
+    // The table's names and records sorted by name, made when first asked
+    // for after a record was filed.
+    bool sorted = false;
+    QStringList sortedNames;
+    QList<NamedSpell> sortedSpells;
 
     // The incomplete queue in the order the names were added, and the same
-    // names case-folded, so that adding a name is not a scan of the queue.
+    // names as a set, so that adding a name is not a scan of the queue.
     QStringList incompleteSpells;
-    QSet<QString> incompleteFolded;
+    QSet<CaseBlindName> incompleteNames;
 
     // The loaded batches: file name -> batch. Made by Init (or by the first
     // load, whichever comes first).
@@ -54,7 +75,8 @@ struct ModuleState
 ModuleState& State();
 
 // Files record in the spell table under its name, replacing any record
-// whose name differs from it at most in case.
+// whose name differs from it at most in case, and lets go of the sorted
+// names.
 void FileSpell(const std::shared_ptr<ClassSpell>& record);
 
 // What the loaders report their progress to: the installed override, else

@@ -23,7 +23,13 @@ ModuleState& State()
 
 void FileSpell(const std::shared_ptr<ClassSpell>& record)
 {
-    State().spellObjects.insert(record->GetName(), record);
+    ModuleState& s = State();
+    s.spellObjects.insert(record->GetName(), record);
+    if (s.sorted) {
+        s.sorted = false;
+        s.sortedNames.clear();
+        s.sortedSpells.clear();
+    }
 }
 
 SpellLoadProgress* Progress()
@@ -43,21 +49,51 @@ std::shared_ptr<ClassSpell> GetSpell(const QString& name)
     return State().spellObjects.value(name);
 }
 
+namespace {
+
+// Sorts the table's names and records once after the table changed.
+void sortSpells()
+{
+    detail::ModuleState& s = State();
+    if (s.sorted)
+        return;
+    QList<NamedSpell> spells;
+    spells.reserve(s.spellObjects.size());
+    for (const auto& entry : s.spellObjects)
+        spells.append(NamedSpell{entry.key, entry.value});
+    std::sort(spells.begin(), spells.end(), [](const NamedSpell& a, const NamedSpell& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    QStringList names;
+    names.reserve(spells.size());
+    for (const NamedSpell& spell : std::as_const(spells))
+        names.append(spell.name);
+    s.sortedSpells = std::move(spells);
+    s.sortedNames = std::move(names);
+    s.sorted = true;
+}
+
+} // namespace
+
 int GetAllSpellNames(QStringList& names)
 {
-    names = State().spellObjects.keys();
-    std::sort(names.begin(), names.end(),
-              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    sortSpells();
+    names = State().sortedNames;
     return int(names.size()) - 1;
+}
+
+QList<NamedSpell> GetAllSpells()
+{
+    sortSpells();
+    return State().sortedSpells;
 }
 
 void AddIncompleteSpell(const QString& name)
 {
     detail::ModuleState& s = State();
-    QString folded = CaseDict<int>::fold(name);
-    if (s.incompleteFolded.contains(folded))
+    if (s.incompleteNames.contains(detail::CaseBlindName{name}))
         return;
-    s.incompleteFolded.insert(std::move(folded));
+    s.incompleteNames.insert(detail::CaseBlindName{name});
     s.incompleteSpells.append(name);
 }
 
@@ -90,8 +126,11 @@ void ResetForTesting()
 {
     detail::ModuleState& s = State();
     s.spellObjects.clear();
+    s.sorted = false;
+    s.sortedNames.clear();
+    s.sortedSpells.clear();
     s.incompleteSpells.clear();
-    s.incompleteFolded.clear();
+    s.incompleteNames.clear();
     s.masterSpellStore.reset();
     s.charClasses.reset();
     s.spellsProgress.reset();

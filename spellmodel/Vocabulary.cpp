@@ -186,12 +186,45 @@ const QStringList desc1Char{
 
 // ---- Abbreviations --------------------------------------------------------
 
+namespace {
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Where the ASCII word first stands in text, letter case ignored, as
+// QString::indexOf with Qt::CaseInsensitive finds it; -1 when nowhere. Text
+// of ASCII alone is searched directly; other text goes to QString, since a
+// few letters outside ASCII equal ASCII ones without regard to case.
+qsizetype indexOfIgnoringCase(QStringView text, QStringView word)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.indexOf(word, 0, Qt::CaseInsensitive);
+    }
+    const qsizetype last = text.size() - word.size();
+    const char16_t first = asciiLower(word.front().unicode());
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (asciiLower(text[at].unicode()) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < word.size() && asciiLower(text[at + i].unicode()) == asciiLower(word[i].unicode()))
+            ++i;
+        if (i == word.size())
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 QString GetAbbrev(const QString& text)
 {
     QString result = text;
     for (const Abbreviation& a : kAbbreviations) {
         const QStringView found(a.found);
-        const qsizetype at = result.indexOf(found, 0, Qt::CaseInsensitive);
+        const qsizetype at = indexOfIgnoringCase(result, found);
         if (at >= 0)
             result.replace(at, found.size(), QString::fromUtf16(a.replacement));
     }

@@ -5,7 +5,10 @@
 #include "cardlayout/CCSpellTicks.h"
 #include "filterwindow/FilterWdw.h"
 
+#include "platform/ScriptedDialogService.h"
+
 #include "CardTestSupport.h"
+#include "ClickButton.h"
 #include "OrvaneTestMain.h"
 
 #include <QComboBox>
@@ -193,6 +196,39 @@ private slots:
         Choose(w.ClassPop(), entry);
         w.ApplyFilterBtn_Action();
         QCOMPARE(fw.CurrentClass(), before);
+    }
+
+    // The filter window's Level field, switched on and ticked by hand, is
+    // asked with the chooser's class, not the class the filter window had.
+    void filter_levelFieldAnswersForTheChosenClass_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("levelBoxes");
+        QTest::addColumn<QStringList>("ticked");
+        QTest::newRow("Cleric, level 1") << "Cleric" << QStringList{"levelChk1"}
+                                         << QStringList{"Cure Light Wounds"};
+        QTest::newRow("Ranger, level 1") << "Ranger" << QStringList{"levelChk1"} << QStringList{};
+        QTest::newRow("Ranger, level 2") << "Ranger" << QStringList{"levelChk2"}
+                                         << QStringList{"Cure Light Wounds"};
+        QTest::newRow("Wizard, levels 0 and 3") << "Wizard" << QStringList{"levelChk0", "levelChk3"}
+                                                << QStringList{"Arcane Mark", "Fireball"};
+        QTest::newRow("outside the eight, level 2") << "Wlk" << QStringList{"levelChk2"}
+                                                    << QStringList{"Hex Bolt"};
+    }
+    void filter_levelFieldAnswersForTheChosenClass()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, levelBoxes);
+        QFETCH(QStringList, ticked);
+        ScriptedDialogService dialogs; // the level warning would fail the test
+        FilterWdw fw;
+        fw.CurrentClass(QStringLiteral("Blk")); // a class no spell here has
+        QVERIFY(orvane_test::clickButtons(&fw, QStringList{"FieldBevel1"} + levelBoxes));
+        CCSpellSelect w(&fw);
+        Choose(w.ClassPop(), entry);
+        QTest::mouseClick(w.ApplyFilterBtn(), Qt::LeftButton);
+        QCOMPARE(w.FilteredSpells(), ticked);
+        QCOMPARE(fw.CurrentClass(), QStringLiteral("Blk"));
     }
 
     void spellsImportedLater_addNoRowAndNoClass()

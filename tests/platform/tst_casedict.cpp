@@ -22,6 +22,13 @@ private slots:
         QTest::newRow("trailing blank differs") << "Fireball" << "Fireball " << false;
         QTest::newRow("empty key") << "" << "" << true;
         QTest::newRow("other") << "Fireball" << "Fire" << false;
+        QTest::newRow("long s folds to s") << QStringLiteral("\u017Fpell") << "SPELL" << true;
+        QTest::newRow("Kelvin sign folds to k") << QStringLiteral("\u212Aey") << "key" << true;
+        QTest::newRow("letters beyond 16 bits")
+            << QStringLiteral("\U00010400 rune") << QStringLiteral("\U00010428 RUNE") << true;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD801)) + u'x' << QString(QChar(0xD801)) + u'X' << true;
+        QTest::newRow("lone surrogate is not a pair")
+            << QString(QChar(0xD801)) + u'x' << QStringLiteral("\U00010400") << false;
     }
     void lookup_ignoresCase()
     {
@@ -33,6 +40,8 @@ private slots:
         QCOMPARE(d.contains(asked), found);
         QCOMPARE(d.find(asked) != nullptr, found);
         QCOMPARE(d.value(asked, -1), found ? 7 : -1);
+        // Keys are the same exactly when their case-folded forms are.
+        QCOMPARE(CaseDict<int>::fold(stored) == CaseDict<int>::fold(asked), found);
     }
 
     void keys_keepInsertionOrder()

@@ -78,6 +78,15 @@ private slots:
         QTest::newRow("blank before colon is another key") << "Range : Close" << "range" << "";
         QTest::newRow("blank before key is another key") << " Range: Close" << "range" << "";
         QTest::newRow("School lower case") << "school: Abjuration" << "school" << "Abjuration";
+        // Keys compare as text does without regard to case, also where a
+        // letter outside ASCII is one of a key's letters.
+        QTest::newRow("long s in a key") << QStringLiteral("\u017FT: None") << "st" << "None";
+        QTest::newRow("long s in a longer key") << QStringLiteral("Ca\u017Fting Time: 1 hour") << "ct" << "1 hour";
+        QTest::newRow("accent makes another key") << QStringLiteral("R\u00E1nge: Close") << "range" << "";
+        QTest::newRow("text outside ASCII kept") << QStringLiteral("Effect: \u00E9clair \U0001F525") << "effect"
+                                                 << QStringLiteral("\u00E9clair \U0001F525");
+        QTest::newRow("byte-order mark in a value kept")
+            << QStringLiteral("Range: \uFEFFClose") << "range" << QStringLiteral("\uFEFFClose");
     }
     void statLines_followTheKeyTable()
     {
@@ -326,6 +335,8 @@ private slots:
         QTest::newRow("slash pair then full stop") << " V, F/DF." << "V,F/DF";
         QTest::newRow("punctuation alone is no component") << " V . ; :" << "V";
         QTest::newRow("only one mark is cut") << " V, M.." << "V";
+        QTest::newRow("long s is an s") << QStringLiteral(" \u017F, v") << "V,S";
+        QTest::newRow("accented letter is no component") << QStringLiteral(" V, \u00C9") << "V";
     }
     void components()
     {

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(outcome, LoadOutcome::Loaded);
         const auto b = batch("framing.txt");
         QVERIFY(b);
-        QCOMPARE(b->spellLine, batchLines);
+        QCOMPARE(b->spellLine.toStringList(), batchLines);
         QCOMPARE(b->seperators, separators);
         QVERIFY(allNames().isEmpty()); // loading builds no record
 

@@ -156,6 +156,10 @@ private slots:
         QTest::newRow("empty") << "" << "";
         QTest::newRow("untouched") << "Permanent" << "Permanent";
         QTest::newRow("chained") << "1 round; 1 minute" << "1 Rd; 1 min";
+        QTest::newRow("text outside ASCII") << QStringLiteral("\u00E9 1 Round") << QStringLiteral("\u00E9 1 Rd");
+        QTest::newRow("long s is an s") << QStringLiteral("1 \u017Ftandard action") << "std act";
+        QTest::newRow("phrase at the very end") << "for 10 minute" << "for 10 min";
+        QTest::newRow("phrase cut short") << "1 standard actio" << "1 standard actio";
     }
     void getAbbrev()
     {
