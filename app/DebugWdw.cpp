@@ -41,7 +41,8 @@ QTextEdit* DebugWdw::debugText()
 void DebugWdw::ClearTrace()
 {
     m_clearPending = true;
-    m_pending.clear();
+    // The next trace is about as long as the last: keep the room it took.
+    m_pending.resize(0);
     if (isVisible())
         PutPendingText();
 }

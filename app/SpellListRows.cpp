@@ -5,6 +5,8 @@
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 
+#include <QStringBuilder>
+
 namespace SpellListRows {
 
 namespace {
@@ -21,6 +23,16 @@ void prefetch(const QString& text)
 #else
     Q_UNUSED(text);
 #endif
+}
+
+// Writes text into a cell of a row built before. A cell that already holds
+// the same text keeps it: a rebuild over an unchanged list then frees and
+// keeps no new texts.
+template <typename Text>
+void setCell(QString& cell, Text&& text)
+{
+    if (cell != text)
+        cell = std::forward<Text>(text);
 }
 
 const QString& presence(const QString& line)
@@ -78,7 +90,6 @@ void Build(const Request& request, const std::function<void(const QString&)>& tr
     for (qsizetype i = 0; i < spells.size(); ++i) {
         const QString& name = spells.at(i).name;
         const std::shared_ptr<ClassSpell>& spell = spells.at(i).spell;
-        trace += name;
 
         // Every test runs for every name, whatever the others answered.
         const bool found = spell != nullptr;
@@ -87,46 +98,44 @@ void Build(const Request& request, const std::function<void(const QString&)>& tr
         const bool classOK = found && (classChosen ? classFilter.PassesFilter(spell) : true);
 
         if (nameOK && windowOK && classOK) {
-            // Writing a row lets go of the texts the row held; have those of
-            // a row a little ahead fetched into the cache meanwhile.
+            // Writing a row compares with the texts the row held and lets
+            // go of those that changed; have the texts of a row a little
+            // ahead fetched into the cache meanwhile.
             if (count + 4 < rows.size()) {
                 for (const QString& cell : rows[count + 4])
                     prefetch(cell);
             }
             Row& row = count < rows.size() ? rows[count] : rows.emplace_back();
             ++count;
-            row[kName] = name;
-            row[kSchool] = spell->GetSchool();
-            row[kSubschool] = spell->GetSubSchool();
-            row[kDescriptors] = DescriptorsCell(*spell, request.descAsFlags);
+            setCell(row[kName], name);
+            setCell(row[kSchool], spell->GetSchool());
+            setCell(row[kSubschool], spell->GetSubSchool());
+            setCell(row[kDescriptors], DescriptorsCell(*spell, request.descAsFlags));
             if (classChosen) {
-                trace += classPart;
-                const QString level = QString::number(spell->GetLevel(request.classShortForm));
-                row[kLevel] = level;
-                trace += QLatin1Char(':');
-                trace += level;
-                trace += kCR;
+                QString level = QString::number(spell->GetLevel(request.classShortForm));
+                trace += name % classPart % QLatin1Char(':') % level % kCR % kCR;
+                setCell(row[kLevel], std::move(level));
             } else {
-                row[kLevel] = spell->GetAllLevels(QStringLiteral(","));
+                trace += name % kCR;
+                setCell(row[kLevel], spell->GetAllLevels(QStringLiteral(",")));
             }
-            row[kComponents] = spell->GetComponents();
-            row[kCastingTime] = spell->GetCT();
-            row[kRange] = spell->GetRange(true);
-            row[kEffect] = presence(spell->GetEffect());
-            row[kTarget] = presence(spell->GetTarget());
-            row[kArea] = presence(spell->GetArea());
-            row[kDuration] = spell->GetDuration();
-            row[kST] = spell->GetST();
-            row[kSR] = spell->GetSR();
+            setCell(row[kComponents], spell->GetComponents());
+            setCell(row[kCastingTime], spell->GetCT());
+            setCell(row[kRange], spell->GetRange(true));
+            setCell(row[kEffect], presence(spell->GetEffect()));
+            setCell(row[kTarget], presence(spell->GetTarget()));
+            setCell(row[kArea], presence(spell->GetArea()));
+            setCell(row[kDuration], spell->GetDuration());
+            setCell(row[kST], spell->GetST());
+            setCell(row[kSR], spell->GetSR());
         } else {
-            trace += QStringLiteral(" failed filter");
+            trace += name % QLatin1StringView(" failed filter") % kCR;
         }
-        trace += kCR;
 
         if (i % 20 == 0) {
             if (traceFlush)
                 traceFlush(trace);
-            trace.clear();
+            trace.resize(0); // keeps its room for the next names
         }
     }
     rows.resize(count);

@@ -143,7 +143,7 @@ int main(int argc, char** argv)
         window.DividerEdit()->setText(QStringLiteral(":CR:"));
 
         const int iterations = n >= 50000 ? 3 : 10;
-        const std::string suffix = "/" + std::to_string(n);
+        const std::string suffix = std::string(1, '/').append(std::to_string(n));
         const auto add = [&](const std::string& name, auto&&... args) {
             benchmark::RegisterBenchmark((name + suffix).c_str(), args...)
                 ->Iterations(iterations)

@@ -1,8 +1,12 @@
 #include "textlayout/LayoutDocument.h"
 
+#include "textlayout/LayoutTemplate.h"
+#include "textlayout/StyleTokens.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <optional>
 #include <vector>
 
 namespace LayoutDocument {
@@ -44,6 +48,38 @@ void SetPlainText(QTextDocument& document, const QString& text)
     WithoutUndo(document, [&] { document.setPlainText(text); });
 }
 
+void SetPlainPass(QTextDocument& document, const QString& laidOut)
+{
+    // The result goes into the document in pieces of about this many
+    // characters, each put together in one buffer.
+    constexpr qsizetype kPiece = 64 * 1024;
+    WithoutUndo(document, [&] {
+        QString piece;
+        piece.reserve(kPiece * 2);
+        std::optional<QTextCursor> end;
+        const auto write = [&] {
+            piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+            if (end) {
+                end->insertText(piece);
+            } else {
+                document.setPlainText(piece);
+                end.emplace(&document);
+                end->movePosition(QTextCursor::End);
+            }
+            piece.resize(0);
+        };
+        StyleTokens::RemoveStyledStuff(laidOut, [&](QStringView kept) {
+            piece += kept;
+            // A CR and an LF after it make one line break, so a piece never
+            // ends between them.
+            if (piece.size() >= kPiece && !piece.endsWith(u'\r'))
+                write();
+        });
+        if (!end || !piece.isEmpty())
+            write();
+    });
+}
+
 void Append(QTextDocument& document, const QString& text)
 {
     if (text.isEmpty())
@@ -55,20 +91,19 @@ void Append(QTextDocument& document, const QString& text)
     });
 }
 
-void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
+QString SetStyledText(QTextDocument& document, const QString& laidOut)
 {
-    const QString text = StyleTokens::RestoreColons(styled.text);
     // A text has few styles and many runs: each style's format is made once,
     // and the document finds a format it already holds at once.
     struct Known
     {
-        const StyleTokens::StyleRun* run;
+        StyleTokens::StyleRun style;
         QTextCharFormat format;
     };
     std::vector<Known> known;
     const auto formatOf = [&known](const StyleTokens::StyleRun& run) -> const QTextCharFormat& {
         for (const Known& k : known) {
-            if (k.run->flags == run.flags && k.run->size == run.size && k.run->font == run.font)
+            if (k.style.flags == run.flags && k.style.size == run.size && k.style.font == run.font)
                 return k.format;
         }
         QTextCharFormat format;
@@ -80,9 +115,10 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
             format.setFontItalic(true);
         if (run.flags & StyleTokens::Underline)
             format.setFontUnderline(true);
-        known.push_back(Known{&run, format});
+        known.push_back(Known{run, format});
         return known.back().format;
     };
+    QString text;
     WithoutUndo(document, [&] {
         QTextCursor cursor(&document);
         // One edit: the document lays itself out once, at the end.
@@ -90,15 +126,26 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled)
         cursor.select(QTextCursor::Document);
         cursor.removeSelectedText();
         cursor.setBlockCharFormat(QTextCharFormat());
-        for (const StyleTokens::StyleRun& run : styled.runs)
-            cursor.insertText(text.mid(run.start, run.length), formatOf(run));
-        if (styled.styledLength < text.size()) {
+        // Each piece has its protected colons turned back in one buffer,
+        // kept from piece to piece, rather than in a copy of the whole text.
+        QString piece;
+        const auto insert = [&](qsizetype start, qsizetype length, const QTextCharFormat& format) {
+            piece.resize(0);
+            piece.append(QStringView(text).sliced(start, length));
+            piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+            cursor.insertText(piece, format);
+        };
+        // Each run goes into the document as soon as the pass has found it.
+        const qsizetype styledLength = StyleTokens::ParseStyledStuff2(
+            laidOut, text, [&](const StyleTokens::StyleRun& run) { insert(run.start, run.length, formatOf(run)); });
+        if (styledLength < text.size()) {
             QTextCharFormat rest;
             rest.setFontFamilies({kRestFont});
-            cursor.insertText(text.mid(styled.styledLength), rest);
+            insert(styledLength, text.size() - styledLength, rest);
         }
         cursor.endEditBlock();
     });
+    return text;
 }
 
 void WriteInBatch(QTextDocument& document, const std::function<void()>& write)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "textlayout/StyleTokens.h"
-
 #include <QString>
 
 #include <functional>
@@ -24,12 +22,19 @@ void SetPlainText(QTextDocument& document, const QString& text);
 // Appends text at the end, in the document's plain style.
 void Append(QTextDocument& document, const QString& text);
 
-// Replaces the whole text by styled.text with its protected colons turned
-// into ":", styled as the styled pass says: each run in its font and size,
+// The plain pass over laidOut, written into the document: the same as
+// SetPlainText(document, StyleTokens::RemoveStyledStuff(laidOut)), without
+// holding the whole result beside laidOut.
+void SetPlainPass(QTextDocument& document, const QString& laidOut);
+
+// The styled pass over laidOut, written into the document: replaces the
+// whole text by laidOut without its tokens and with its protected colons
+// turned into ":", styled as the pass says: each run in its font and size,
 // bold, italic and underline switched on where its flags say (never
 // switched off), and the characters after the runs in the font "Times" with
-// no size or style of their own.
-void SetStyledText(QTextDocument& document, const StyleTokens::Styled& styled);
+// no size or style of their own. Answers the text without its tokens, its
+// protected colons kept.
+QString SetStyledText(QTextDocument& document, const QString& laidOut);
 
 // Runs write(), which writes the document through the functions above,
 // with the undo history and the layout switched off, then lays the document

@@ -18,8 +18,8 @@ inline constexpr char16_t kProtectedColon = u'\u00BF';
 
 // The template filled with the spell's fields. An empty template or no spell
 // gives "". Placeholders are matched without regard to case and replaced in
-// a fixed order, each step over the text the steps before it made; see the
-// source for the table. A separator placeholder (":DSCL_x:", ":LVL_x:",
+// a fixed order, each step over the text the steps before it made; see
+// TemplateFiller for the table. A separator placeholder (":DSCL_x:", ":LVL_x:",
 // ":COMP_x:") that is not complete stays as written.
 QString ParseFormatter(const QString& tmpl, const std::shared_ptr<ClassSpell>& spell);
 

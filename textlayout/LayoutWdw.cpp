@@ -12,7 +12,6 @@
 #include "textlayout/LayoutRun.h"
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/RtfWriter.h"
-#include "textlayout/StyleTokens.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -191,29 +190,43 @@ void LayoutWdw::DoLayout()
         LayoutRun::Run(tmpl, m_dividerEdit->text(), passes,
                        [&output](const QString& text) { LayoutDocument::Append(output, text); });
 
-        SetTrace(LayoutDocument::RawText(output));
+        // The output area is read once: the trace and the pass both take
+        // that text.
+        const QString laidOut = LayoutDocument::RawText(output);
+        SetTrace(laidOut);
         if (m_styledCheck->isChecked())
-            ParseStyledStuff2();
+            ApplyStyled(laidOut);
         else
-            RemoveStyledStuff();
+            ApplyPlain(laidOut);
     });
 }
 
 void LayoutWdw::ParseStyledStuff2()
 {
-    QTextDocument& output = *m_layoutField->document();
-    const QString laidOut = LayoutDocument::RawText(output);
+    const QString laidOut = LayoutDocument::RawText(*m_layoutField->document());
     SetTrace(laidOut);
-    const StyleTokens::Styled styled = StyleTokens::ParseStyledStuff2(laidOut);
-    if (m_trace)
-        m_trace->AppendTrace(u'\r' + kTraceRule + u'\r' + styled.text);
-    LayoutDocument::SetStyledText(output, styled);
+    ApplyStyled(laidOut);
 }
 
 void LayoutWdw::RemoveStyledStuff()
 {
-    QTextDocument& output = *m_layoutField->document();
-    LayoutDocument::SetPlainText(output, StyleTokens::RemoveStyledStuff(LayoutDocument::RawText(output)));
+    ApplyPlain(LayoutDocument::RawText(*m_layoutField->document()));
+}
+
+void LayoutWdw::ApplyStyled(const QString& laidOut)
+{
+    const QString withoutTokens = LayoutDocument::SetStyledText(*m_layoutField->document(), laidOut);
+    if (m_trace) {
+        // In two pieces, so that the whole text is not copied once more only
+        // to be appended.
+        m_trace->AppendTrace(u'\r' + kTraceRule + u'\r');
+        m_trace->AppendTrace(withoutTokens);
+    }
+}
+
+void LayoutWdw::ApplyPlain(const QString& laidOut)
+{
+    LayoutDocument::SetPlainPass(*m_layoutField->document(), laidOut);
 }
 
 void LayoutWdw::SetTrace(const QString& text)

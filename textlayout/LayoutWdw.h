@@ -99,6 +99,10 @@ protected:
 private:
     void BuildControls();
     void SetTrace(const QString& text);
+    // The two passes over laidOut, the output area's text: the styled pass
+    // traces its result, and either writes the output area.
+    void ApplyStyled(const QString& laidOut);
+    void ApplyPlain(const QString& laidOut);
     // Saves through body into file; on failure tells the user and answers
     // false.
     bool SaveTo(const QFileInfo& file, const std::function<bool(QIODevice&)>& body);

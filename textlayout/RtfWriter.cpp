@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,11 +36,34 @@ void AppendUnicode(QByteArray& out, char16_t unit)
     out += "\\'3f";
 }
 
+// Whether an RTF reader takes the UTF-16 unit u as itself.
+bool isPlain(char16_t u)
+{
+    return u >= 0x20 && u < 0x80 && u != u'\\' && u != u'{' && u != u'}';
+}
+
 // Text escaped for RTF; line breaks are written by the caller.
 void AppendText(QByteArray& out, QStringView text)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    const char16_t* units = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        // Most text needs no escape: it is copied a stretch at a time.
+        qsizetype end = i;
+        while (end < n && isPlain(units[end]))
+            ++end;
+        if (end > i) {
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char* to = out.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *to++ = char(units[k]);
+            i = end;
+            if (i == n)
+                break;
+        }
+        const char16_t u = units[i++];
         switch (u) {
         case u'\\': out += "\\\\"; break;
         case u'{': out += "\\{"; break;
@@ -49,11 +73,7 @@ void AppendText(QByteArray& out, QStringView text)
         case u'\n':
         case QChar::LineSeparator:
         case QChar::ParagraphSeparator: out += "\\par\n"; break;
-        default:
-            if (u < 0x20 || u >= 0x80)
-                AppendUnicode(out, u);
-            else
-                out += char(u);
+        default: AppendUnicode(out, u);
         }
     }
 }
@@ -84,17 +104,42 @@ public:
 
     QByteArray Write(const QTextDocument& document)
     {
+        // The font table, which comes first, is known only once the text
+        // has been written. The text goes in after room left for the table,
+        // and the table then goes at the end of that room, so the text is
+        // never copied: dropping the front of a byte array moves no bytes.
+        constexpr qsizetype kRoom = 4096;
+        QByteArray out(kRoom, ' ');
+        // Most characters take one byte; the rest of the room comes as
+        // needed.
+        out.reserve(kRoom + document.characterCount() + document.characterCount() / 8 + 64);
+        out += "\\pard\\plain\n";
+        bool firstBlock = true;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            if (block != document.begin())
-                m_body += "\\par\n";
+            if (!firstBlock)
+                out += "\\par\n";
+            firstBlock = false;
             for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 if (!fragment.isValid())
                     continue;
-                SwitchTo(StyleOf(fragment));
-                AppendText(m_body, fragment.text());
+                SwitchTo(out, StyleOf(fragment));
+                AppendText(out, fragment.text());
             }
         }
+        out += "\n}\n";
+
+        const QByteArray head = Head();
+        if (head.size() > kRoom)
+            return out.replace(0, kRoom, head);
+        std::copy(head.cbegin(), head.cend(), out.begin() + (kRoom - head.size()));
+        return out.remove(0, kRoom - head.size());
+    }
+
+private:
+    // The document's start: the header and the font table.
+    QByteArray Head() const
+    {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil ";
@@ -106,13 +151,10 @@ public:
             AppendText(out, m_fallbackFamily);
             out += ";}";
         }
-        out += "}\n\\pard\\plain\n";
-        out += m_body;
-        out += "\n}\n";
+        out += "}\n";
         return out;
     }
 
-private:
     // Fragments share their formats, so each format is worked out once.
     CharStyle StyleOf(const QTextFragment& fragment)
     {
@@ -152,7 +194,7 @@ private:
     }
 
     // Writes the control words that change the current style to style.
-    void SwitchTo(const CharStyle& style)
+    void SwitchTo(QByteArray& out, const CharStyle& style)
     {
         QByteArray words;
         const bool all = !m_current.has_value();
@@ -168,8 +210,8 @@ private:
         if (all || now.underline != style.underline)
             words += style.underline ? "\\ul" : "\\ulnone";
         if (!words.isEmpty()) {
-            m_body += words;
-            m_body += ' '; // ends the last control word
+            out += words;
+            out += ' '; // ends the last control word
         }
         m_current = style;
     }
@@ -180,7 +222,6 @@ private:
     QHash<QString, int> m_fontIndex;
     QHash<int, CharStyle> m_styles;
     std::optional<CharStyle> m_current;
-    QByteArray m_body;
 };
 
 } // namespace

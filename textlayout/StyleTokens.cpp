@@ -97,47 +97,61 @@ void scan(QStringView laidOut, TextFn text, TokenFn token, RestFn rest)
 Styled ParseStyledStuff2(const QString& laidOut)
 {
     Styled out;
-    out.text.reserve(laidOut.size());
     // A run starts at the text's start or after a token, and every token
     // takes two colons.
     out.runs.reserve(laidOut.count(u':') / 2 + 1);
+    out.styledLength = ParseStyledStuff2(laidOut, out.text, [&out](const StyleRun& run) { out.runs.append(run); });
+    return out;
+}
+
+qsizetype ParseStyledStuff2(const QString& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone)
+{
+    text.reserve(laidOut.size());
     State state;
-    bool ended = false;
+    StyleRun run;
+    bool inRun = false;
+    qsizetype styledLength = -1;
     scan(
         laidOut,
         [&](QStringView stretch) {
-            StyleRun* last = out.runs.isEmpty() ? nullptr : &out.runs.last();
-            if (last && last->flags == state.flags && last->size == state.size && last->font == state.font) {
-                last->length += stretch.size();
+            if (inRun && run.flags == state.flags && run.size == state.size && run.font == state.font) {
+                run.length += stretch.size();
             } else {
-                out.runs.append(StyleRun{out.text.size(), stretch.size(), state.flags, state.size, state.font});
+                if (inRun)
+                    runDone(run);
+                run = StyleRun{text.size(), stretch.size(), state.flags, state.size, state.font};
+                inRun = true;
             }
-            out.text += stretch;
+            text += stretch;
         },
         [&](QStringView token) { apply(token, state); },
         [&](QStringView rest) {
-            out.styledLength = out.text.size();
-            out.text += rest;
-            ended = true;
+            styledLength = text.size();
+            text += rest;
         });
-    if (!ended)
-        out.styledLength = out.text.size();
-    return out;
+    if (inRun)
+        runDone(run);
+    return styledLength < 0 ? text.size() : styledLength;
 }
 
 QString RemoveStyledStuff(const QString& laidOut)
 {
     QString out;
     out.reserve(laidOut.size());
+    RemoveStyledStuff(laidOut, [&out](QStringView piece) { out += piece; });
+    return RestoreColons(std::move(out));
+}
+
+void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep)
+{
     State ignored;
     scan(
-        laidOut, [&](QStringView stretch) { out += stretch; },
+        laidOut, keep,
         [&](QStringView token) {
             if (!apply(token, ignored))
-                out += token;
+                keep(token);
         },
-        [&](QStringView rest) { out += rest; });
-    return RestoreColons(std::move(out));
+        keep);
 }
 
 QString RestoreColons(QString text)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // The style tokens of laid-out text: ":B:", ":/B:", ":I:", ":/I:", ":U:",
 // ":/U:", ":sz=N:" and ":font=name:" (token words in any case). A token runs
 // from one colon to the next; the colon that closes a token never opens
@@ -43,10 +45,20 @@ struct Styled
 // 12-point "Helvetica". Any other token has no effect.
 Styled ParseStyledStuff2(const QString& laidOut);
 
+// The same pass for a text too long to keep a list of all its runs: appends
+// the text without its tokens to text (empty at the start), hands each run
+// to runDone, in text order, as soon as the next one starts (or the text
+// ends), and answers the styled length.
+qsizetype ParseStyledStuff2(const QString& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone);
+
 // The plain pass: removes exactly the style tokens that the styled pass
 // applies, found by the same scan, keeps every other text (other tokens
 // included), and turns every protected colon into ":".
 QString RemoveStyledStuff(const QString& laidOut);
+
+// The same pass for a text too long to hold twice: hands the text it keeps
+// to keep, a piece at a time, in order, with the protected colons still in.
+void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep);
 
 // text with every protected colon turned into ":".
 QString RestoreColons(QString text);

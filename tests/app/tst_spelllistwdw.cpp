@@ -164,6 +164,23 @@ private slots:
         QCOMPARE(Column(w, SpellListRows::kLevel), (QStringList{"2", "3"}));
     }
 
+    // A rebuild writes over the rows of the list before it: whether that list
+    // was longer, shorter or the same, every cell ends as a list built from
+    // nothing has it.
+    void rebuild_overTheListBefore_leavesNothingOfIt()
+    {
+        SpellListWdw* w = StartOnMini();
+        QVERIFY(w);
+        for (const QString& classRow : QStringList{"Wizard", "Cleric", "", "", "Druid", "Wizard"}) {
+            ChooseClass(w, classRow);
+            w->Reload();
+            SpellListRows::Request fresh;
+            if (!classRow.isEmpty())
+                fresh.classShortForm = SpellListModule::ShortFormForClassName(classRow);
+            QVERIFY2(w->Model()->Rows() == SpellListRows::Build(fresh, {}), qPrintable(classRow));
+        }
+    }
+
     void headings_andWidths()
     {
         SpellListWdw* w = StartOnMini();

@@ -157,6 +157,29 @@ private slots:
                             "\\f1\\fs21\\b0\\i\\ul it\n}\n"));
     }
 
+    // The font table is written last, in front of the text; a long one
+    // must come out the same as a short one.
+    void rtf_fontTableOfAnyLength_comesFirst_data()
+    {
+        QTest::addColumn<int>("nameLength");
+        QTest::newRow("short") << 5;
+        QTest::newRow("just fits the room before the text") << 4096 - 74;
+        QTest::newRow("one more than fits") << 4096 - 73;
+        QTest::newRow("long") << 9000;
+    }
+    void rtf_fontTableOfAnyLength_comesFirst()
+    {
+        QFETCH(int, nameLength);
+        const QString name(nameLength, u'F');
+        QTextDocument document;
+        QTextCursor c(&document);
+        c.insertText(QStringLiteral("a"), Format(name, 12));
+        c.insertText(QStringLiteral("b"), Format("Times", 12));
+        QCOMPARE(RtfWriter::FromDocument(document),
+                 "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl{\\f0\\fnil " + name.toLatin1()
+                     + ";}{\\f1\\fnil Times;}}\n\\pard\\plain\n\\f0\\fs24\\b0\\i0\\ulnone a\\f1 b\n}\n");
+    }
+
     void rtf_escapesText_data()
     {
         QTest::addColumn<QString>("text");

@@ -3,7 +3,86 @@
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
+#include <QRandomGenerator>
+
+#include <functional>
+
 using layouttest::Spell;
+
+namespace {
+
+// The filling as its rules read: each step in turn over the whole text,
+// sought with Qt's own case-blind search, every value fetched anew. The
+// filler must always give what this gives.
+QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
+{
+    if (tmpl.isEmpty())
+        return QString();
+    const auto levels = [&spell](const QString& x) {
+        return x.size() == 1 ? spell.GetAllLevels(x) : spell.GetAllLevels(QStringLiteral(",")).replace(u',', x);
+    };
+    const auto withSeparator = [](QString list, const QString& x) { return list.replace(u',', x); };
+    struct Step
+    {
+        QString placeholder;
+        std::function<QString(const QString& separator)> value; // a separator step when it takes one
+        bool separator = false;
+    };
+    const QList<Step> steps = {
+        {":::", [](const QString&) { return QStringLiteral("\u00BF"); }},
+        {":t:", [](const QString&) { return QStringLiteral("    "); }},
+        {":NAME:", [&](const QString&) { return spell.GetName(); }},
+        {":SCHL:", [&](const QString&) { return SpellListModule::LongFormForSchool(spell.GetSchool()); }},
+        {":SCH3:", [&](const QString&) { return SpellListModule::ShortFormForSchool(spell.GetSchool()); }},
+        {":SUBS:", [&](const QString&) { return spell.GetSubSchool(); }},
+        {":DSCL:", [&](const QString&) { return spell.GetDescriptors(); }},
+        {":DSCL_", [&](const QString& x) { return withSeparator(spell.GetDescriptors(), x); }, true},
+        {":LVL:", [&](const QString&) { return spell.GetAllLevels(QStringLiteral(",")); }},
+        {":LVL_", levels, true},
+        {":COMP:", [&](const QString&) { return spell.GetComponents(); }},
+        {":COMP_", [&](const QString& x) { return withSeparator(spell.GetComponents(), x); }, true},
+        {":CT:", [&](const QString&) { return spell.GetCT(); }},
+        {":RGE:", [&](const QString&) { return spell.GetRange(true); }},
+        {":EFF:", [&](const QString&) { return spell.GetEffect(); }},
+        {":TRGT:", [&](const QString&) { return spell.GetTarget(); }},
+        {":AREA:", [&](const QString&) { return spell.GetArea(); }},
+        {":DUR:", [&](const QString&) { return spell.GetDuration(); }},
+        {":ST:", [&](const QString&) { return spell.GetST(); }},
+        {":SR:", [&](const QString&) { return spell.GetSR(); }},
+        {":XP:", [&](const QString&) { return QString::number(spell.GetXP()); }},
+        {":DESC:", [](const QString&) { return QString(); }},
+    };
+    QString text = tmpl;
+    for (const Step& step : steps) {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = text.indexOf(step.placeholder, from, Qt::CaseInsensitive);
+            if (at < 0)
+                break;
+            qsizetype length = step.placeholder.size();
+            QString separator;
+            if (step.separator) {
+                const qsizetype sepAt = at + length;
+                const qsizetype sepLength = sepAt < text.size() && text.at(sepAt).isHighSurrogate()
+                                                    && sepAt + 1 < text.size() && text.at(sepAt + 1).isLowSurrogate()
+                                                ? 2
+                                                : 1;
+                if (sepAt + sepLength >= text.size() || text.at(sepAt + sepLength) != u':') {
+                    from = sepAt; // incomplete: stays as written
+                    continue;
+                }
+                separator = text.mid(sepAt, sepLength);
+                length += sepLength + 1;
+            }
+            const QString value = step.value(separator);
+            text.replace(at, length, value);
+            from = at + value.size();
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 class TestLayoutTemplate : public QObject
 {
@@ -112,6 +191,39 @@ private slots:
         QFETCH(QString, tmpl);
         QFETCH(QString, expected);
         QCOMPARE(LayoutTemplate::ParseFormatter(tmpl, Spell(block)), expected);
+    }
+
+    // Templates made at random from pieces of placeholders, colons, both
+    // letter cases, characters that Qt's case folding takes for ASCII
+    // letters, surrogate pairs and line breaks, filled with spells whose
+    // values hold placeholders and colons of their own.
+    void parseFormatter_agreesWithTheRulesStepByStep()
+    {
+        QStringList pieces = {
+            ":", ":", ":", "::", ":::", "NAME", "name", "SCHL", "sch3", "SUBS", "DSCL", "DSCL_", "dscl_", "LVL", "LVL_",
+            "COMP", "COMP_", "CT", "RGE", "EFF", "TRGT", "AREA", "DUR", "ST", "SR", "XP", "DESC", "t", "T", "B", "/",
+            "x", " ", ",", "\u00BF", "\r", "\u017Ft", "\u212A", "\U0001F525", "C", "S"};
+        pieces.append(QString(QChar(0xD83D))); // half a surrogate pair
+        const QList<std::shared_ptr<ClassSpell>> spells = {
+            Spell(layouttest::FullBlock()),
+            Spell(layouttest::BareBlock()),
+            Spell(QStringLiteral("Veil :CT: :t::::x\nSchool: Evocation [:DSCL_/:, Fire]\nLevel: :LVL_x: 1, Wiz 2\n"
+                                 "Casting Time: 1 round\nRange: :NAME: (x)\nSaving Throw: C\nSpell Resistance: T:")),
+            Spell(QStringLiteral("CT\nSchool: Abjuration\nEffect: :C\nTarget: T:\nArea: :sr:")),
+        };
+        QRandomGenerator random(20240611);
+        for (int round = 0; round < 4000; ++round) {
+            QString tmpl;
+            const int count = random.bounded(24);
+            for (int i = 0; i < count; ++i)
+                tmpl += pieces.at(random.bounded(int(pieces.size())));
+            for (const std::shared_ptr<ClassSpell>& spell : spells) {
+                const QString filled = LayoutTemplate::ParseFormatter(tmpl, spell);
+                if (filled != ReadingOfTheRules(tmpl, *spell))
+                    QFAIL(qPrintable(QStringLiteral("template \"%1\" for \"%2\": \"%3\", not \"%4\"")
+                                         .arg(tmpl, spell->GetName(), filled, ReadingOfTheRules(tmpl, *spell))));
+            }
+        }
     }
 
     void parseFormatter_emptyTemplateOrNoSpell_givesNothing()

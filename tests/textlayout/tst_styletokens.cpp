@@ -4,6 +4,7 @@
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 
 using layouttest::Describe;
@@ -136,22 +137,58 @@ private slots:
         QVERIFY(document.isUndoRedoEnabled());
     }
 
+    // The plain pass goes into the document in pieces; the document must
+    // come out as if the whole result had been set at once, also where a
+    // piece boundary falls in a CR LF pair.
+    void setPlainPass_givesTheDocumentOfTheWholePlainText_data()
+    {
+        QTest::addColumn<QString>("laidOut");
+        const QString longRun(70 * 1024, u'x');
+        QTest::newRow("empty") << QString();
+        QTest::newRow("short") << QStringLiteral("a:B:b\u00BF\r:x:c:sz=12 d");
+        QTest::newRow("many pieces") << (longRun + ":I:y\r").repeated(5) + "tail:open";
+        QTest::newRow("CR LF across a piece boundary") << longRun + "\r:B:\ny\r\n:/B:\rz";
+        QTest::newRow("CR at the very end") << longRun + "\r:B:";
+    }
+
+    void setPlainPass_givesTheDocumentOfTheWholePlainText()
+    {
+        QFETCH(QString, laidOut);
+        QTextDocument whole;
+        whole.setPlainText(QStringLiteral("old"));
+        LayoutDocument::SetPlainText(whole, StyleTokens::RemoveStyledStuff(laidOut));
+        QTextDocument inPieces;
+        inPieces.setPlainText(QStringLiteral("old"));
+        LayoutDocument::SetPlainPass(inPieces, laidOut);
+
+        QCOMPARE(inPieces.blockCount(), whole.blockCount());
+        QCOMPARE(LayoutDocument::RawText(inPieces), LayoutDocument::RawText(whole));
+        for (QTextBlock a = inPieces.begin(), b = whole.begin(); a.isValid(); a = a.next(), b = b.next()) {
+            QCOMPARE(a.charFormat(), b.charFormat());
+            QCOMPARE(a.blockFormat(), b.blockFormat());
+            for (QTextBlock::iterator i = a.begin(), j = b.begin(); !i.atEnd(); ++i, ++j) {
+                QVERIFY(!j.atEnd());
+                QCOMPARE(i.fragment().charFormat(), j.fragment().charFormat());
+            }
+        }
+        QVERIFY(!inPieces.isUndoAvailable());
+    }
+
     void setStyledText_givesEachCharacterItsStyle()
     {
         QTextDocument document;
         LayoutDocument::SetPlainText(document, QStringLiteral("old text"));
-        const StyleTokens::Styled styled
-            = StyleTokens::ParseStyledStuff2(QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f"));
-        LayoutDocument::SetStyledText(document, styled);
+        const QString laidOut = QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f");
+        QCOMPARE(LayoutDocument::SetStyledText(document, laidOut), StyleTokens::ParseStyledStuff2(laidOut).text);
         QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("xb\rc:d e:f"));
         QCOMPARE(Describe(document), QStringLiteral("x{12,'Helvetica'}b\r{B,12,'Helvetica'}c:{B,20,'Courier'}"
                                                     "d{B,I,U,20,'Courier'} e{I,U,20,'Courier'}:f{'Times'}"));
         QVERIFY(!document.isUndoAvailable());
 
         // All of it unstyled: only the font "Times", nothing else of its own.
-        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QStringLiteral(":open")));
+        LayoutDocument::SetStyledText(document, QStringLiteral(":open"));
         QCOMPARE(Describe(document), QStringLiteral(":open{'Times'}"));
-        LayoutDocument::SetStyledText(document, StyleTokens::ParseStyledStuff2(QString()));
+        QCOMPARE(LayoutDocument::SetStyledText(document, QString()), QString());
         QCOMPARE(LayoutDocument::RawText(document), QString());
     }
 };
