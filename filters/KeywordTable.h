@@ -47,42 +47,39 @@ struct Kind
 template <class Filter, std::size_t N>
 using Table = std::array<Kind<Filter>, N>;
 
-// Whether the text shows a kind whose flag is set.
+// The kinds of the table that text shows, whatever the flags: bit i for
+// kinds[i].
 template <class Filter, std::size_t N>
-bool Matches(const Filter& filter, const Table<Filter, N>& kinds, const FoldedText& text)
+quint32 KindsIn(const Table<Filter, N>& kinds, const FoldedText& text)
 {
-    for (const Kind<Filter>& kind : kinds) {
-        if (!(filter.*kind.flag))
-            continue;
+    static_assert(N < 31, "the kinds of a table are a bit set below ClassSpell's memo bit");
+    quint32 found = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Kind<Filter>& kind = kinds[i];
         if (kind.emptyText ? text.isEmpty() : ContainsAny(text, kind.keywords))
-            return true;
+            found |= 1u << i;
     }
-    return false;
+    return found;
 }
 
-// Whether any flag of the table is set.
+// The kinds of the table whose flag is set: bit i for kinds[i].
 template <class Filter, std::size_t N>
-bool AnyFlag(const Filter& filter, const Table<Filter, N>& kinds)
+quint32 FlaggedKinds(const Filter& filter, const Table<Filter, N>& kinds)
 {
-    for (const Kind<Filter>& kind : kinds) {
-        if (filter.*kind.flag)
-            return true;
+    quint32 flagged = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (filter.*kinds[i].flag)
+            flagged |= 1u << i;
     }
-    return false;
+    return flagged;
 }
 
-// The whole test of such a filter: a missing spell and a filter with no
-// flag set let nothing through; otherwise the spell's text (textOf, fetched
-// once: a String, or UTF-8 bytes from ClassSpell::StatText) must show a kind
-// whose flag is set.
-template <class Filter, std::size_t N, class TextOf>
-bool Passes(const Filter& filter, const Table<Filter, N>& kinds,
-            const std::shared_ptr<ClassSpell>& spell, TextOf textOf)
+// The kinds of the table that the spell's text of stat shows, the text
+// searched as it is.
+template <class Filter, std::size_t N>
+quint32 KindsOfText(const Table<Filter, N>& kinds, const ClassSpell& spell, ClassSpell::Stat stat)
 {
-    if (!spell || !AnyFlag(filter, kinds))
-        return false;
-    const auto text = textOf(*spell);
-    return Matches(filter, kinds, FoldedText(text));
+    return KindsIn(kinds, FoldedText(spell.StatText(stat)));
 }
 
 // The same for a casting time or a duration, whose text is read shortened
@@ -90,18 +87,30 @@ bool Passes(const Filter& filter, const Table<Filter, N>& kinds,
 // the record's text of the stat is shortened as bytes when it is ASCII, and
 // only other text is decoded by the getter.
 template <class Filter, std::size_t N>
-bool PassesShortened(const Filter& filter, const Table<Filter, N>& kinds,
-                     const std::shared_ptr<ClassSpell>& spell, ClassSpell::Stat stat,
-                     QString (ClassSpell::*getter)() const)
+quint32 KindsOfShortened(const Table<Filter, N>& kinds, const ClassSpell& spell, ClassSpell::Stat stat,
+                         QString (ClassSpell::*getter)() const)
 {
-    if (!spell || !AnyFlag(filter, kinds))
-        return false;
-    const QByteArrayView utf8 = spell->StatText(stat);
+    const QByteArrayView utf8 = spell.StatText(stat);
     SpellListModule::AsciiText text(utf8.begin(), utf8.end());
     if (SpellListModule::AbbreviateAscii(text))
-        return Matches(filter, kinds, FoldedText(QByteArrayView(text.constData(), text.size())));
-    const QString decoded = ((*spell).*getter)();
-    return Matches(filter, kinds, FoldedText(decoded));
+        return KindsIn(kinds, FoldedText(QByteArrayView(text.constData(), text.size())));
+    const QString decoded = (spell.*getter)();
+    return KindsIn(kinds, FoldedText(decoded));
+}
+
+// The whole test of such a filter: a missing spell and a filter with no
+// flag set let nothing through; otherwise the spell's text must show a kind
+// whose flag is set. kindsOf works the kinds out of the text (with
+// KindsOfText or KindsOfShortened); the record keeps its answer in slot, so
+// each record's text is searched once, for every kind, whatever is ticked.
+template <class Filter, std::size_t N>
+bool Passes(const Filter& filter, const Table<Filter, N>& kinds, const std::shared_ptr<ClassSpell>& spell,
+            ClassSpell::Memo slot, ClassSpell::Classifier kindsOf)
+{
+    if (!spell)
+        return false;
+    const quint32 flagged = FlaggedKinds(filter, kinds);
+    return flagged != 0 && (spell->Kinds(slot, kindsOf) & flagged) != 0;
 }
 
 // Clears every flag of the table.

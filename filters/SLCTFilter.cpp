@@ -14,11 +14,16 @@ constexpr KeywordTable::Table<SLCTFilter, 6> kKinds{{
     {5, &SLCTFilter::Hours, {"hour"}},
 }};
 
+quint32 kindsOf(const ClassSpell& spell)
+{
+    return KeywordTable::KindsOfShortened(kKinds, spell, ClassSpell::Stat::CastingTime, &ClassSpell::GetCT);
+}
+
 } // namespace
 
 bool SLCTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::CastingTime, &ClassSpell::GetCT);
+    return KeywordTable::Passes(*this, kKinds, spell, ClassSpell::Memo::CastingTime, kindsOf);
 }
 
 void SLCTFilter::Zero()

@@ -9,6 +9,24 @@ namespace {
 // The flag string holds this at each descriptor bit that the spell lacks.
 constexpr QChar kNoDescriptor = u'-';
 
+// Bit i when the spell's descriptor text holds caption i or the spell
+// carries descriptor i: whether an entry of caption i lets the spell through.
+quint32 kindsOf(const ClassSpell& spell)
+{
+    const QString text = spell.GetDescriptors();
+    if (text.isEmpty())
+        return 0;
+    const QStringList& captions = SLDescFilter::Captions();
+    const QString flags = spell.GetDescFlags();
+    const FoldedText folded(text);
+    quint32 kinds = 0;
+    for (qsizetype bit = 0; bit < captions.size(); ++bit) {
+        if ((bit < flags.size() && flags.at(bit) != kNoDescriptor) || folded.contains(captions.at(bit)))
+            kinds |= 1u << bit;
+    }
+    return kinds;
+}
+
 } // namespace
 
 const QStringList& SLDescFilter::Captions()
@@ -28,13 +46,21 @@ const std::vector<SLDescFilter::Needle>& SLDescFilter::Needles() const
     if (m_preparedFor != descs) {
         m_needles.clear();
         m_needles.reserve(size_t(descs.size()));
+        m_captionKinds = 0;
         for (const QString& desc : descs) {
-            Needle& needle = m_needles.emplace_back();
-            needle.desc = desc;
-            needle.bit = CaseBlind::IndexIn(Captions(), desc);
+            const int bit = CaseBlind::IndexIn(Captions(), desc);
             bool ascii = true;
             for (const QChar c : desc)
                 ascii = ascii && c.unicode() < 0x80;
+            // A caption in ASCII, whatever its case, is answered by the bit
+            // that each record keeps for it.
+            if (ascii && bit >= 0) {
+                m_captionKinds |= 1u << bit;
+                continue;
+            }
+            Needle& needle = m_needles.emplace_back();
+            needle.desc = desc;
+            needle.bit = bit;
             if (ascii)
                 needle.folded = desc.toLatin1().toLower();
         }
@@ -53,6 +79,11 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || descs.isEmpty())
         return false;
+    const std::vector<Needle>& needles = Needles();
+    if (m_captionKinds != 0 && (spell->Kinds(ClassSpell::Memo::Descriptors, kindsOf) & m_captionKinds) != 0)
+        return true;
+    if (needles.empty())
+        return false;
     const QString text = spell->GetDescriptors();
     // A spell without descriptors has none of any caption either.
     if (text.isEmpty())
@@ -60,7 +91,6 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     // First the entries as written in the descriptor text, the usual match
     // and the cheap one; then the captions' descriptors however the spell
     // names them.
-    const std::vector<Needle>& needles = Needles();
     const FoldedText folded(text);
     for (const Needle& needle : needles) {
         if (needle.desc.isEmpty())

@@ -39,8 +39,9 @@ public:
     QStringList descs;
 
 private:
-    // An entry of descs made ready for the tests: folded once when it is
-    // ASCII, and the bit of its caption (-1 for none).
+    // An entry of descs that is not a caption in ASCII, made ready for the
+    // tests: folded once when it is ASCII, and the bit of its caption (-1
+    // for none).
     struct Needle
     {
         QString desc;
@@ -48,11 +49,14 @@ private:
         std::optional<FoldedText::Word> word; // set for an ASCII entry
         int bit = -1;
     };
-    // The entries of descs made ready, made again once descs has changed.
+    // The entries of descs made ready, made again once descs has changed;
+    // the captions in ASCII among them go to m_captionKinds instead.
     const std::vector<Needle>& Needles() const;
 
     // The descs that m_needles were made from. Asked only on the thread
     // that owns the filter, like the rest of it.
     mutable QStringList m_preparedFor;
     mutable std::vector<Needle> m_needles;
+    // The bits of the captions in ASCII among descs.
+    mutable quint32 m_captionKinds = 0;
 };

@@ -17,11 +17,16 @@ constexpr KeywordTable::Table<SLDurationFilter, 9> kKinds{{
     {8, &SLDurationFilter::seeText, {"see text", "seetext"}},
 }};
 
+quint32 kindsOf(const ClassSpell& spell)
+{
+    return KeywordTable::KindsOfShortened(kKinds, spell, ClassSpell::Stat::Duration, &ClassSpell::GetDuration);
+}
+
 } // namespace
 
 bool SLDurationFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::Duration, &ClassSpell::GetDuration);
+    return KeywordTable::Passes(*this, kKinds, spell, ClassSpell::Memo::Duration, kindsOf);
 }
 
 void SLDurationFilter::Zero()

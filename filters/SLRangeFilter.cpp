@@ -16,12 +16,16 @@ constexpr KeywordTable::Table<SLRangeFilter, 8> kKinds{{
     {7, &SLRangeFilter::unlimited, {"unlimited"}},
 }};
 
+quint32 kindsOf(const ClassSpell& spell)
+{
+    return KeywordTable::KindsOfText(kKinds, spell, ClassSpell::Stat::Range);
+}
+
 } // namespace
 
 bool SLRangeFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell,
-                                [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::Range); });
+    return KeywordTable::Passes(*this, kKinds, spell, ClassSpell::Memo::Range, kindsOf);
 }
 
 void SLRangeFilter::Zero()

@@ -14,11 +14,16 @@ constexpr KeywordTable::Table<SLSRFilter, 6> kKinds{{
     {5, &SLSRFilter::harmless, {"harmless"}},
 }};
 
+quint32 kindsOf(const ClassSpell& spell)
+{
+    return KeywordTable::KindsOfText(kKinds, spell, ClassSpell::Stat::SpellResistance);
+}
+
 } // namespace
 
 bool SLSRFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::SpellResistance); });
+    return KeywordTable::Passes(*this, kKinds, spell, ClassSpell::Memo::SpellResistance, kindsOf);
 }
 
 void SLSRFilter::Zero()

@@ -27,20 +27,25 @@ constexpr std::array<KeywordTable::Keywords, 14> kPhrases{{
 
 constexpr int kFlagBits = 32;
 
-// The kinds among wanted (bits 0 to 13) that text names; with firstOnly, at
-// most the lowest of them.
-quint32 kindsNamed(const FoldedText& text, quint32 wanted, bool firstOnly)
+// The kinds 0 to 13 that text names.
+quint32 kindsNamed(const FoldedText& text)
 {
     quint32 found = 0;
     for (std::size_t bit = 0; bit < kPhrases.size(); ++bit) {
-        const quint32 flag = 1u << bit;
-        if ((wanted & flag) && KeywordTable::ContainsAny(text, kPhrases[bit])) {
-            found |= flag;
-            if (firstOnly)
-                break;
-        }
+        if (KeywordTable::ContainsAny(text, kPhrases[bit]))
+            found |= 1u << bit;
     }
     return found;
+}
+
+// The kinds 0 to 13 that the spell's saving throw names, and bit 14 for a
+// spell without one.
+quint32 kindsOf(const ClassSpell& spell)
+{
+    const QByteArrayView text = spell.StatText(ClassSpell::Stat::SavingThrow);
+    if (text.isEmpty())
+        return 1u << SLSTFilter::kEmptyBit;
+    return kindsNamed(FoldedText(text));
 }
 
 } // namespace
@@ -49,11 +54,8 @@ bool SLSTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || STFlags == 0)
         return false;
-    const QByteArrayView text = spell->StatText(ClassSpell::Stat::SavingThrow);
-    if ((STFlags & (1u << kEmptyBit)) && text.isEmpty())
-        return true;
-    // Only the ticked kinds are looked for, and only until one is found.
-    return kindsNamed(FoldedText(text), STFlags, true) != 0;
+    // The record keeps every kind its text names, and bit 14 for no text.
+    return (spell->Kinds(ClassSpell::Memo::SavingThrow, kindsOf) & STFlags) != 0;
 }
 
 void SLSTFilter::Zero()
@@ -71,5 +73,5 @@ void SLSTFilter::SyncFilter(const FieldSettings& settings)
 
 quint32 SLSTFilter::GetFlagForSaveString(const QString& text) const
 {
-    return kindsNamed(FoldedText(text), ~0u, false);
+    return kindsNamed(FoldedText(text));
 }

@@ -39,4 +39,20 @@ public:
     bool polyFlag = false;
     // The accepted illusion sub-schools as keys; the values are true.
     CaseDict<bool> illusionSet;
+
+private:
+    // The entries of schools as the test uses them: the bits of the school
+    // names that records keep, and the entries that are none of them.
+    struct Accepted
+    {
+        quint32 kinds = 0;
+        QStringList others;
+    };
+    // schools made ready, made again once schools has changed.
+    const Accepted& AcceptedSchools() const;
+
+    // The schools that m_accepted was made from. Asked only on the thread
+    // that owns the filter, like the rest of it.
+    mutable QStringList m_preparedFor;
+    mutable Accepted m_accepted;
 };

@@ -300,6 +300,9 @@ ClassSpell::~ClassSpell()
 
 void ClassSpell::ParseLines()
 {
+    // What was worked out from the texts before goes with them.
+    for (std::atomic<quint32>& kinds : memo)
+        kinds.store(0, std::memory_order_relaxed);
     if (lineCount <= 0)
         return;
     name = spellLine.at(firstLine);
@@ -851,6 +854,18 @@ bool ClassSpell::HasComponent(int k) const
     default:
         return false;
     }
+}
+
+quint32 ClassSpell::Kinds(Memo slot, Classifier classify) const
+{
+    // Threads racing to fill a slot would each work out the same answer.
+    std::atomic<quint32>& kept = memo[size_t(slot)];
+    const quint32 known = kept.load(std::memory_order_relaxed);
+    if (known & kKnownKinds)
+        return known & ~kKnownKinds;
+    const quint32 kinds = classify(*this) & ~kKnownKinds;
+    kept.store(kinds | kKnownKinds, std::memory_order_relaxed);
+    return kinds;
 }
 
 QByteArrayView ClassSpell::StatText(Stat stat) const

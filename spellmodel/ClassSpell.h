@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <atomic>
 #include <memory>
 
 // One spell: the record built from the lines of one spell block of a spell
@@ -107,6 +109,25 @@ public:
     };
     QByteArrayView StatText(Stat stat) const;
 
+    // A bit set worked out from the record's texts (such as the kinds of
+    // casting time that a filter tells apart), kept in the record so that a
+    // reader asking many records again and again reads no text the second
+    // time. classify is called on the first ask since the record was last
+    // parsed (built, or completed by Complete) and its answer, bits 0 to 30,
+    // kept until the record is parsed again. Each slot has one classify in
+    // the program: the memo is keyed by the slot alone.
+    enum class Memo {
+        School,
+        Descriptors,
+        CastingTime,
+        Range,
+        Duration,
+        SavingThrow,
+        SpellResistance,
+    };
+    using Classifier = quint32 (*)(const ClassSpell& spell);
+    quint32 Kinds(Memo slot, Classifier classify) const;
+
 protected:
     // ---- Value parsers, each given the text after the line's first colon --
     // The value is a view of the line's UTF-8 bytes, which the record keeps,
@@ -179,6 +200,11 @@ protected:
     std::shared_ptr<ClassSpell> asSource;
 
 private:
+    static constexpr int kMemoSlots = int(Memo::SpellResistance) + 1;
+    // The answers of Kinds, with kKnownKinds set once known; 0 for none yet.
+    static constexpr quint32 kKnownKinds = 1u << 31;
+    mutable std::array<std::atomic<quint32>, kMemoSlots> memo{};
+
     void ParseLines();
     // The index in level of the class numbered fold; -1 when the record
     // does not have it.
