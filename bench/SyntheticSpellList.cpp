@@ -89,12 +89,13 @@ QByteArray spellName(int i)
     return "Synthetic Spell " + QByteArray::number(i).rightJustified(6, '0');
 }
 
-void writeSpell(Writer& w, int i, int count)
+void writeSpell(Writer& w, int i, int count, SyntheticMix mix)
 {
+    const bool everyField = mix == SyntheticMix::EveryField;
     w.line(":");
     w.line(spellName(i));
     QByteArray school = QByteArray("School: ") + w.pick(kSchools);
-    if (i % 3 == 0)
+    if (everyField || i % 3 == 0)
         school += QByteArray(" [") + w.pick(kDescriptors) + ", " + w.pick(kDescriptors) + "]";
     w.line(school);
     const int level = w.number(0, 9);
@@ -116,19 +117,23 @@ void writeSpell(Writer& w, int i, int count)
         if (i % 7 == 0)
             w.line("XP Cost: " + QByteArray::number(w.number(1, 50) * 100) + " XP");
     }
-    switch (i % 4) {
-    case 0:
-        w.line("Target: one creature/level, no two of which can be more than 30 ft. apart");
-        break;
-    case 1:
-        w.line("Area: cone-shaped burst");
-        break;
-    case 2:
-        w.line("Effect: ray");
-        break;
-    default:
-        w.line("Area or Target: one creature or a 10-ft. cube");
-        break;
+    if (everyField) {
+        w.line(i % 10 == 9 ? "Effect: ray" : "Area or Target: one creature or a 10-ft. cube");
+    } else {
+        switch (i % 4) {
+        case 0:
+            w.line("Target: one creature/level, no two of which can be more than 30 ft. apart");
+            break;
+        case 1:
+            w.line("Area: cone-shaped burst");
+            break;
+        case 2:
+            w.line("Effect: ray");
+            break;
+        default:
+            w.line("Area or Target: one creature or a 10-ft. cube");
+            break;
+        }
     }
     w.line(QByteArray("Duration: ") + w.pick(kDurations));
 
@@ -141,14 +146,14 @@ void writeSpell(Writer& w, int i, int count)
 
 } // namespace
 
-qint64 WriteSyntheticSpellList(const QString& path, int count)
+qint64 WriteSyntheticSpellList(const QString& path, int count, SyntheticMix mix)
 {
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return -1;
     Writer w(count);
     for (int i = 0; i < count; ++i) {
-        writeSpell(w, i, count);
+        writeSpell(w, i, count, mix);
         const QByteArray chunk = w.take();
         if (out.write(chunk) != chunk.size())
             return -1;

@@ -2,9 +2,10 @@
 // against the bare work that a rebuild cannot do without (every cell text of
 // a row, read from records already in name order, no window), in the same
 // run.
-// Then, with "Use Filters" ticked, Reload with every field of the filter
-// window switched on against Reload with none, and the cost of asking every
-// field's filter about every spell.
+// Then, over a synthetic list whose spells nearly all have a value for every
+// field of the filter window, with "Use Filters" ticked: Reload with every
+// field switched on (options that most spells pass) against Reload with
+// none, and the cost of asking every field's filter about every spell.
 // The program is started as main starts it, in a temporary home folder, so
 // the rebuild feeds the real table and the real debug window.
 //
@@ -33,6 +34,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -92,29 +94,25 @@ void reload(benchmark::State& state, SpellListWdw* window, const QString& classR
     state.counters["rows"] = window->Model()->rowCount();
 }
 
-// The filter window's fields in the order they are switched on: those that
-// let every synthetic spell through with every option ticked first, then
-// Descriptors (a third of the spells have descriptors) and Target, Effect
-// and Area (every spell has one of target, area and effect, or "Area or
-// Target"), so that every spell is asked by eight filters and a third of
-// them by the rest.
-constexpr int kFieldOrder[] = {0, 1, 2, 3, 4, 5, 7, 8, 6, 9, 10, 11};
 const char* const kFieldCaptions[] = {"School", "Level", "Components", "CT", "Range", "Duration",
                                       "Descriptors", "ST", "SR", "Target", "Effect", "Area"};
+constexpr int kFieldCount = int(std::size(kFieldCaptions));
 
 void switchFields(FilterWdw* fw, bool on)
 {
     // Every synthetic spell has a Wizard level.
     if (on)
         fw->CurrentClass(QStringLiteral("Wizard"));
-    for (int field : kFieldOrder) {
+    for (int field = 0; field < kFieldCount; ++field) {
         if (fw->FieldBevel(field)->isChecked() != on)
             fw->FieldBevel(field)->click();
     }
     if (!on)
         return;
     // Every option the user can reach, the sub-schools once their school is
-    // ticked; "Yes" for Target and Area, "No" for Effect.
+    // ticked; "Yes" for Target and Area, "No" for Effect. Every spell of the
+    // list passes, but those with an Effect line instead of "Area or
+    // Target", which the Target field (the tenth asked) turns away.
     for (int pass = 0; pass < 2; ++pass) {
         for (QCheckBox* box : fw->findChildren<QCheckBox*>()) {
             if (box->isEnabled() && !box->isChecked())
@@ -133,7 +131,7 @@ void reloadFiltered(benchmark::State& state, SpellListWdw* window, FilterWdw* fw
     window->ClassPopup()->setCurrentIndex(window->ClassPopup()->findText(QStringLiteral("Wizard")));
     window->UseFilterCheck()->setChecked(true);
     switchFields(fw, allFields);
-    if (fw->ActiveFields().size() != (allFields ? 12 : 0))
+    if (fw->ActiveFields().size() != (allFields ? kFieldCount : 0))
         bench::fail("the filter window's fields did not switch");
     for (auto _ : state)
         window->Reload();
@@ -162,6 +160,20 @@ void askEveryFilter(benchmark::State& state, FilterWdw* fw)
         }
     }
     switchFields(fw, false);
+}
+
+// Writes the synthetic list of n spells as the master list and starts the
+// program over it, as main does.
+std::unique_ptr<App> startOver(const QString& folder, int n, SyntheticMix mix)
+{
+    if (WriteSyntheticSpellList(folder + "/all.txt", n, mix) <= 0)
+        bench::fail("cannot write the synthetic list");
+    SpellListModule::ResetForTesting();
+    int exitCode = 0;
+    std::unique_ptr<App> program = AppStartup::Start(&exitCode);
+    if (!program)
+        bench::fail("the program did not start");
+    return program;
 }
 
 } // namespace
@@ -193,17 +205,16 @@ int main(int argc, char** argv)
     std::string summary;
     std::string filterSummary;
     for (int n : sizes) {
-        if (WriteSyntheticSpellList(folder + "/all.txt", n) <= 0)
-            bench::fail("cannot write the synthetic list");
-        SpellListModule::ResetForTesting();
-        int exitCode = 0;
-        std::unique_ptr<App> program = AppStartup::Start(&exitCode);
-        if (!program)
-            bench::fail("the program did not start");
-
         const int iterations = n >= 50000 ? 5 : 20;
+        // (Appended rather than "/" + ..., which trips a false -Wrestrict
+        // warning of GCC 12.)
+        std::string size = "/";
+        size += std::to_string(n);
+
+        // The rebuild against its bare work, over the varied list.
+        std::unique_ptr<App> program = startOver(folder, n, SyntheticMix::Varied);
         for (const QString& cls : {QString(), QStringLiteral("Wizard")}) {
-            const std::string suffix = "/" + std::to_string(n) + (cls.isEmpty() ? "" : "/Wizard");
+            const std::string suffix = size + (cls.isEmpty() ? "" : "/Wizard");
             benchmark::RegisterBenchmark(("BareWork" + suffix).c_str(), bareWork,
                                          SpellListModule::ShortFormForClassName(cls))
                 ->Iterations(iterations)
@@ -214,7 +225,13 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
-        const std::string size = "/" + std::to_string(n);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::ClearRegisteredBenchmarks();
+        program.reset();
+
+        // The filter window's share of a rebuild, over a list whose spells
+        // nearly all pass every field.
+        program = startOver(folder, n, SyntheticMix::EveryField);
         int rows[2] = {0, 0};
         for (bool all : {false, true}) {
             benchmark::RegisterBenchmark(("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField")).c_str(),
@@ -229,9 +246,11 @@ int main(int argc, char** argv)
             ->UseRealTime();
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
+        program.reset();
+        SpellListModule::ResetForTesting();
 
         for (const char* cls : {"", "Wizard"}) {
-            const std::string suffix = "/" + std::to_string(n) + (*cls ? std::string("/") + cls : "");
+            const std::string suffix = size + (*cls ? std::string("/") + cls : "");
             // The names go on with "/iterations:..."; that keeps one from
             // matching the start of another.
             const double bare = reporter.milliseconds("BareWork" + suffix + "/iterations");
@@ -250,8 +269,6 @@ int main(int argc, char** argv)
                           none > 0 ? all / none : 0.0, ask, none > 0 ? (none + ask) / none : 0.0);
             filterSummary += line;
         }
-        program.reset();
-        SpellListModule::ResetForTesting();
     }
     std::printf("\n%-8s %-8s %10s %10s %7s\n%s", "spells", "class", "bare ms", "Reload ms", "ratio",
                 summary.c_str());

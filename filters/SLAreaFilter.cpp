@@ -6,6 +6,6 @@ bool SLAreaFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell)
         return false;
-    const bool hasLine = !spell->GetArea().isEmpty();
+    const bool hasLine = !spell->StatText(ClassSpell::Stat::Area).isEmpty();
     return hasLine != area;
 }

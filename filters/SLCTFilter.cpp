@@ -6,19 +6,19 @@
 namespace {
 
 constexpr KeywordTable::Table<SLCTFilter, 6> kKinds{{
-    {0, &SLCTFilter::stdAct, {u"std act"}},
-    {1, &SLCTFilter::swift, {u"swift"}},
-    {2, &SLCTFilter::immed, {u"immed"}},
-    {3, &SLCTFilter::Rds, {u"round", u"rd"}},
-    {4, &SLCTFilter::mins, {u"min"}},
-    {5, &SLCTFilter::Hours, {u"hour"}},
+    {0, &SLCTFilter::stdAct, {"std act"}},
+    {1, &SLCTFilter::swift, {"swift"}},
+    {2, &SLCTFilter::immed, {"immed"}},
+    {3, &SLCTFilter::Rds, {"round", "rd"}},
+    {4, &SLCTFilter::mins, {"min"}},
+    {5, &SLCTFilter::Hours, {"hour"}},
 }};
 
 } // namespace
 
 bool SLCTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.GetCT(); });
+    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::CastingTime, &ClassSpell::GetCT);
 }
 
 void SLCTFilter::Zero()

@@ -1,7 +1,8 @@
 #include "filters/SLDescFilter.h"
 
+#include "filters/CaseBlind.h"
+#include "filters/FoldedText.h"
 #include "spellmodel/ClassSpell.h"
-#include "spellmodel/StringStuff.h"
 
 namespace {
 
@@ -19,6 +20,35 @@ const QStringList& SLDescFilter::Captions()
     return captions;
 }
 
+const std::vector<SLDescFilter::Needle>& SLDescFilter::Needles() const
+{
+    if (m_preparedFor.constData() == descs.constData() && m_preparedFor.size() == descs.size())
+        return m_needles;
+    // A list equal to the last one, but not its copy, is taken as its copy.
+    if (m_preparedFor != descs) {
+        m_needles.clear();
+        m_needles.reserve(size_t(descs.size()));
+        for (const QString& desc : descs) {
+            Needle& needle = m_needles.emplace_back();
+            needle.desc = desc;
+            needle.bit = CaseBlind::IndexIn(Captions(), desc);
+            bool ascii = true;
+            for (const QChar c : desc)
+                ascii = ascii && c.unicode() < 0x80;
+            if (ascii)
+                needle.folded = desc.toLatin1().toLower();
+        }
+        // The words view the folded texts, which stay where they are from
+        // now on.
+        for (Needle& needle : m_needles) {
+            if (!needle.folded.isNull())
+                needle.word.emplace(QByteArrayView(needle.folded));
+        }
+    }
+    m_preparedFor = descs;
+    return m_needles;
+}
+
 bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || descs.isEmpty())
@@ -27,16 +57,24 @@ bool SLDescFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
     // A spell without descriptors has none of any caption either.
     if (text.isEmpty())
         return false;
-    QString flags; // fetched when first needed
-    for (const QString& desc : descs) {
-        if (!desc.isEmpty() && text.contains(desc, Qt::CaseInsensitive))
+    // First the entries as written in the descriptor text, the usual match
+    // and the cheap one; then the captions' descriptors however the spell
+    // names them.
+    const std::vector<Needle>& needles = Needles();
+    const FoldedText folded(text);
+    for (const Needle& needle : needles) {
+        if (needle.desc.isEmpty())
+            continue;
+        if (needle.word ? folded.contains(*needle.word) : folded.contains(needle.desc))
             return true;
-        const int bit = StringStuff::FindIndexOfString(Captions(), desc);
-        if (bit < 0)
+    }
+    QString flags; // fetched when first needed
+    for (const Needle& needle : needles) {
+        if (needle.bit < 0)
             continue;
         if (flags.isEmpty())
             flags = spell->GetDescFlags();
-        if (bit < flags.size() && flags.at(bit) != kNoDescriptor)
+        if (needle.bit < flags.size() && flags.at(needle.bit) != kNoDescriptor)
             return true;
     }
     return false;
@@ -59,13 +97,13 @@ void SLDescFilter::SyncFilter(const FieldSettings& settings)
 
 void SLDescFilter::AddDesc(const QString& caption)
 {
-    if (StringStuff::FindIndexOfString(descs, caption) < 0)
+    if (CaseBlind::IndexIn(descs, caption) < 0)
         descs.append(caption);
 }
 
 void SLDescFilter::RemoveDesc(const QString& caption)
 {
-    const int at = StringStuff::FindIndexOfString(descs, caption);
+    const int at = CaseBlind::IndexIn(descs, caption);
     if (at >= 0)
         descs.removeAt(at);
 }

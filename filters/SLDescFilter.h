@@ -1,9 +1,13 @@
 #pragma once
 
+#include "filters/FoldedText.h"
 #include "filters/SLFilter.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 // Passes the spell records that carry at least one of the ticked
 // descriptors. An entry of descs matches where it occurs anywhere in the
@@ -33,4 +37,22 @@ public:
 
     // The accepted descriptors, as captioned.
     QStringList descs;
+
+private:
+    // An entry of descs made ready for the tests: folded once when it is
+    // ASCII, and the bit of its caption (-1 for none).
+    struct Needle
+    {
+        QString desc;
+        QByteArray folded;
+        std::optional<FoldedText::Word> word; // set for an ASCII entry
+        int bit = -1;
+    };
+    // The entries of descs made ready, made again once descs has changed.
+    const std::vector<Needle>& Needles() const;
+
+    // The descs that m_needles were made from. Asked only on the thread
+    // that owns the filter, like the rest of it.
+    mutable QStringList m_preparedFor;
+    mutable std::vector<Needle> m_needles;
 };

@@ -6,23 +6,22 @@
 namespace {
 
 constexpr KeywordTable::Table<SLDurationFilter, 9> kKinds{{
-    {0, &SLDurationFilter::rds, {u"round", u"rd"}},
-    {1, &SLDurationFilter::mins, {u"min"}},
-    {2, &SLDurationFilter::hours, {u"hour", u"hr"}},
-    {3, &SLDurationFilter::days, {u"day"}},
-    {4, &SLDurationFilter::monthsPlus, {u"month", u"year"}},
-    {5, &SLDurationFilter::concentration, {u"concentration"}},
-    {6, &SLDurationFilter::instan, {u"instan"}},
-    {7, &SLDurationFilter::permanent, {u"permanent"}},
-    {8, &SLDurationFilter::seeText, {u"see text", u"seetext"}},
+    {0, &SLDurationFilter::rds, {"round", "rd"}},
+    {1, &SLDurationFilter::mins, {"min"}},
+    {2, &SLDurationFilter::hours, {"hour", "hr"}},
+    {3, &SLDurationFilter::days, {"day"}},
+    {4, &SLDurationFilter::monthsPlus, {"month", "year"}},
+    {5, &SLDurationFilter::concentration, {"concentration"}},
+    {6, &SLDurationFilter::instan, {"instan"}},
+    {7, &SLDurationFilter::permanent, {"permanent"}},
+    {8, &SLDurationFilter::seeText, {"see text", "seetext"}},
 }};
 
 } // namespace
 
 bool SLDurationFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell,
-                                [](const ClassSpell& s) { return s.GetDuration(); });
+    return KeywordTable::PassesShortened(*this, kKinds, spell, ClassSpell::Stat::Duration, &ClassSpell::GetDuration);
 }
 
 void SLDurationFilter::Zero()

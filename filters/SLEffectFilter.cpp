@@ -6,6 +6,6 @@ bool SLEffectFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) cons
 {
     if (!spell)
         return false;
-    const bool hasLine = !spell->GetEffect().isEmpty();
+    const bool hasLine = !spell->StatText(ClassSpell::Stat::Effect).isEmpty();
     return hasLine != effect;
 }

@@ -6,14 +6,14 @@
 namespace {
 
 constexpr KeywordTable::Table<SLRangeFilter, 8> kKinds{{
-    {0, &SLRangeFilter::personal, {u"personal"}},
-    {1, &SLRangeFilter::touch, {u"touch"}},
-    {2, &SLRangeFilter::feet, {u"feet"}},
-    {3, &SLRangeFilter::close, {u"close"}},
-    {4, &SLRangeFilter::medium, {u"medium"}},
-    {5, &SLRangeFilter::longRange, {u"long"}},
-    {6, &SLRangeFilter::miles, {u"mile"}},
-    {7, &SLRangeFilter::unlimited, {u"unlimited"}},
+    {0, &SLRangeFilter::personal, {"personal"}},
+    {1, &SLRangeFilter::touch, {"touch"}},
+    {2, &SLRangeFilter::feet, {"feet"}},
+    {3, &SLRangeFilter::close, {"close"}},
+    {4, &SLRangeFilter::medium, {"medium"}},
+    {5, &SLRangeFilter::longRange, {"long"}},
+    {6, &SLRangeFilter::miles, {"mile"}},
+    {7, &SLRangeFilter::unlimited, {"unlimited"}},
 }};
 
 } // namespace
@@ -21,7 +21,7 @@ constexpr KeywordTable::Table<SLRangeFilter, 8> kKinds{{
 bool SLRangeFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     return KeywordTable::Passes(*this, kKinds, spell,
-                                [](const ClassSpell& s) { return s.GetRange(false); });
+                                [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::Range); });
 }
 
 void SLRangeFilter::Zero()

@@ -6,19 +6,19 @@
 namespace {
 
 constexpr KeywordTable::Table<SLSRFilter, 6> kKinds{{
-    {0, &SLSRFilter::yes, {u"yes"}},
+    {0, &SLSRFilter::yes, {"yes"}},
     {1, &SLSRFilter::empty, {}, true},
-    {2, &SLSRFilter::seeText, {u"see text"}},
-    {3, &SLSRFilter::no, {u"no", u"none"}},
-    {4, &SLSRFilter::obj, {u"object"}},
-    {5, &SLSRFilter::harmless, {u"harmless"}},
+    {2, &SLSRFilter::seeText, {"see text"}},
+    {3, &SLSRFilter::no, {"no", "none"}},
+    {4, &SLSRFilter::obj, {"object"}},
+    {5, &SLSRFilter::harmless, {"harmless"}},
 }};
 
 } // namespace
 
 bool SLSRFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
-    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.GetSR(); });
+    return KeywordTable::Passes(*this, kKinds, spell, [](const ClassSpell& s) { return s.StatText(ClassSpell::Stat::SpellResistance); });
 }
 
 void SLSRFilter::Zero()

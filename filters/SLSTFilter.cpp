@@ -9,23 +9,39 @@ namespace {
 
 // The phrases of kinds 0 to 13, in bit order.
 constexpr std::array<KeywordTable::Keywords, 14> kPhrases{{
-    {u"fort half", u"fortitude half"},
-    {u"fort neg", u"fortitude neg"},
-    {u"fort part", u"fortitude partial"},
-    {u"ref half", u"reflex half"},
-    {u"ref neg", u"reflex neg"},
-    {u"ref part", u"reflex part"},
-    {u"will disbelief"},
-    {u"will half"},
-    {u"will neg"},
-    {u"will part"},
-    {u"see text"},
-    {u"no", u"none"},
-    {u"harmless"},
-    {u"object"},
+    {"fort half", "fortitude half"},
+    {"fort neg", "fortitude neg"},
+    {"fort part", "fortitude partial"},
+    {"ref half", "reflex half"},
+    {"ref neg", "reflex neg"},
+    {"ref part", "reflex part"},
+    {"will disbelief"},
+    {"will half"},
+    {"will neg"},
+    {"will part"},
+    {"see text"},
+    {"no", "none"},
+    {"harmless"},
+    {"object"},
 }};
 
 constexpr int kFlagBits = 32;
+
+// The kinds among wanted (bits 0 to 13) that text names; with firstOnly, at
+// most the lowest of them.
+quint32 kindsNamed(const FoldedText& text, quint32 wanted, bool firstOnly)
+{
+    quint32 found = 0;
+    for (std::size_t bit = 0; bit < kPhrases.size(); ++bit) {
+        const quint32 flag = 1u << bit;
+        if ((wanted & flag) && KeywordTable::ContainsAny(text, kPhrases[bit])) {
+            found |= flag;
+            if (firstOnly)
+                break;
+        }
+    }
+    return found;
+}
 
 } // namespace
 
@@ -33,10 +49,11 @@ bool SLSTFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (!spell || STFlags == 0)
         return false;
-    const QString text = spell->GetST();
+    const QByteArrayView text = spell->StatText(ClassSpell::Stat::SavingThrow);
     if ((STFlags & (1u << kEmptyBit)) && text.isEmpty())
         return true;
-    return (STFlags & GetFlagForSaveString(text)) != 0;
+    // Only the ticked kinds are looked for, and only until one is found.
+    return kindsNamed(FoldedText(text), STFlags, true) != 0;
 }
 
 void SLSTFilter::Zero()
@@ -54,10 +71,5 @@ void SLSTFilter::SyncFilter(const FieldSettings& settings)
 
 quint32 SLSTFilter::GetFlagForSaveString(const QString& text) const
 {
-    quint32 flags = 0;
-    for (std::size_t bit = 0; bit < kPhrases.size(); ++bit) {
-        if (KeywordTable::ContainsAny(text, kPhrases[bit]))
-            flags |= 1u << bit;
-    }
-    return flags;
+    return kindsNamed(FoldedText(text), ~0u, false);
 }

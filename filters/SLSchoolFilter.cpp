@@ -1,16 +1,20 @@
 #include "filters/SLSchoolFilter.h"
 
+#include "filters/CaseBlind.h"
+#include "platform/TextFileReader.h"
 #include "spellmodel/ClassSpell.h"
-#include "spellmodel/StringStuff.h"
 
 namespace {
 
 constexpr int kSchoolChecks = 9;
 
-bool same(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+// The schools and sub-schools that narrow the test.
+constexpr QStringView kConjuration = u"conjuration";
+constexpr QStringView kIllusion = u"illusion";
+constexpr QStringView kTransmutation = u"transmutation";
+constexpr QStringView kDivination = u"divination";
+constexpr QStringView kPolymorph = u"polymorph";
+constexpr QStringView kScrying = u"scrying";
 
 void addKeys(CaseDict<bool>& set, const QStringList* names)
 {
@@ -26,20 +30,20 @@ bool SLSchoolFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) cons
 {
     if (schools.isEmpty() || !spell)
         return false;
-    const QString school = spell->GetSchool();
-    if (StringStuff::FindIndexOfString(schools, school) < 0)
+    const QByteArrayView school = spell->StatText(ClassSpell::Stat::School);
+    if (CaseBlind::IndexIn(schools, school) < 0)
         return false;
 
-    const QString subSchool = spell->GetSubSchool();
-    if (same(school, QStringLiteral("conjuration")))
-        return cnjSet.contains(subSchool);
-    if (same(school, QStringLiteral("illusion")))
-        return illusionSet.contains(subSchool);
+    const QByteArrayView subSchool = spell->StatText(ClassSpell::Stat::SubSchool);
+    if (CaseBlind::Same(school, kConjuration))
+        return cnjSet.contains(TextFileReader::lineText(subSchool));
+    if (CaseBlind::Same(school, kIllusion))
+        return illusionSet.contains(TextFileReader::lineText(subSchool));
     // "All" (the flag clear) lets every spell of the school through.
-    if (same(school, QStringLiteral("transmutation")))
-        return !polyFlag || same(subSchool, QStringLiteral("polymorph"));
-    if (same(school, QStringLiteral("divination")))
-        return !scryFlag || same(subSchool, QStringLiteral("scrying"));
+    if (CaseBlind::Same(school, kTransmutation))
+        return !polyFlag || CaseBlind::Same(subSchool, kPolymorph);
+    if (CaseBlind::Same(school, kDivination))
+        return !scryFlag || CaseBlind::Same(subSchool, kScrying);
     return true;
 }
 
@@ -68,13 +72,13 @@ void SLSchoolFilter::SyncFilter(const FieldSettings& settings)
 
 void SLSchoolFilter::AddSchool(const QString& caption)
 {
-    if (StringStuff::FindIndexOfString(schools, caption) < 0)
+    if (CaseBlind::IndexIn(schools, caption) < 0)
         schools.append(caption);
 }
 
 void SLSchoolFilter::RemoveSchool(const QString& caption)
 {
-    const int at = StringStuff::FindIndexOfString(schools, caption);
+    const int at = CaseBlind::IndexIn(schools, caption);
     if (at >= 0)
         schools.removeAt(at);
 }

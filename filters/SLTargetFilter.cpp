@@ -6,6 +6,6 @@ bool SLTargetFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) cons
 {
     if (!spell)
         return false;
-    const bool hasLine = !spell->GetTarget().isEmpty();
+    const bool hasLine = !spell->StatText(ClassSpell::Stat::Target).isEmpty();
     return hasLine != target;
 }

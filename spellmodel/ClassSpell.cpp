@@ -123,6 +123,16 @@ qsizetype indexOfText(QByteArrayView text, const Words& words, WordOf wordOf)
     return -1;
 }
 
+// GetAbbrev of the text that UTF-8 bytes decode to; text of ASCII alone is
+// shortened as bytes and decoded once.
+QString abbreviated(QByteArrayView utf8)
+{
+    SpellListModule::AsciiText text(utf8.begin(), utf8.end());
+    if (SpellListModule::AbbreviateAscii(text))
+        return QString::fromLatin1(text.constData(), text.size());
+    return SpellListModule::GetAbbrev(lineText(utf8));
+}
+
 bool sameText(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -677,7 +687,7 @@ QString ClassSpell::GetComponents() const
 
 QString ClassSpell::GetCT() const
 {
-    return SpellListModule::GetAbbrev(lineText(CastingTime));
+    return abbreviated(CastingTime);
 }
 
 QString ClassSpell::GetRange(bool shortForm) const
@@ -687,7 +697,7 @@ QString ClassSpell::GetRange(bool shortForm) const
 
 QString ClassSpell::GetDuration() const
 {
-    return SpellListModule::GetAbbrev(lineText(duration));
+    return abbreviated(duration);
 }
 
 QString ClassSpell::GetST() const
@@ -841,4 +851,31 @@ bool ClassSpell::HasComponent(int k) const
     default:
         return false;
     }
+}
+
+QByteArrayView ClassSpell::StatText(Stat stat) const
+{
+    switch (stat) {
+    case Stat::School:
+        return school;
+    case Stat::SubSchool:
+        return subschool;
+    case Stat::CastingTime:
+        return CastingTime;
+    case Stat::Range:
+        return Range;
+    case Stat::Duration:
+        return duration;
+    case Stat::SavingThrow:
+        return SavingThrow;
+    case Stat::SpellResistance:
+        return SR;
+    case Stat::Target:
+        return target;
+    case Stat::Area:
+        return area;
+    case Stat::Effect:
+        return effect;
+    }
+    return {};
 }

@@ -86,6 +86,27 @@ public:
     // 5 XP; false for any other k.
     virtual bool HasComponent(int k) const;
 
+    // The texts that GetSchool, GetSubSchool, GetCT, GetRange(false),
+    // GetDuration, GetST, GetSR, GetTarget, GetArea and GetEffect return,
+    // before they are decoded: valid UTF-8, empty exactly when the query's
+    // text is, and decoded by TextFileReader::lineText into the query's text
+    // (which GetCT and GetDuration then shorten with
+    // SpellListModule::GetAbbrev). For callers that test or search many
+    // records' texts and would rather not decode each one.
+    enum class Stat {
+        School,
+        SubSchool,
+        CastingTime,
+        Range,
+        Duration,
+        SavingThrow,
+        SpellResistance,
+        Target,
+        Area,
+        Effect,
+    };
+    QByteArrayView StatText(Stat stat) const;
+
 protected:
     // ---- Value parsers, each given the text after the line's first colon --
     // The value is a view of the line's UTF-8 bytes, which the record keeps,

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -73,6 +74,13 @@ extern const QStringList desc1Char;
 // ("1 standard action" -> "std act", "1 round" -> "1 Rd", "Instantaneous" ->
 // "Instan", "minute" -> "min"; the first occurrence of each, in that order).
 QString GetAbbrev(const QString& text);
+
+// The bytes of text that GetAbbrev would give, for text of ASCII alone,
+// shortened in place: no decoding, no String. Returns false, changing
+// nothing, when text holds a byte outside ASCII; GetAbbrev takes such text
+// once it is decoded.
+using AsciiText = QVarLengthArray<char, 128>;
+bool AbbreviateAscii(AsciiText& text);
 
 // ---- Spell table ----------------------------------------------------------
 // Declared here so that every subsystem builds against one interface; the

@@ -4,6 +4,7 @@
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelState.h"
 
+
 #include <array>
 #include <memory>
 
@@ -50,8 +51,8 @@ constexpr std::array<CharClass, 8> kClasses{{
 
 struct Abbreviation
 {
-    const char16_t* found;
-    const char16_t* replacement;
+    QStringView found;
+    QStringView replacement;
 };
 
 constexpr std::array<Abbreviation, 4> kAbbreviations{{
@@ -193,6 +194,34 @@ char16_t asciiLower(char16_t c)
     return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+char16_t unitOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// Where the ASCII word first stands in text of ASCII characters alone,
+// letter case ignored; -1 when nowhere.
+template <typename Text>
+qsizetype indexOfAscii(const Text& text, QStringView word)
+{
+    const qsizetype last = text.size() - word.size();
+    const char16_t first = asciiLower(word.front().unicode());
+    for (qsizetype at = 0; at <= last; ++at) {
+        if (asciiLower(unitOf(text[at])) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < word.size() && asciiLower(unitOf(text[at + i])) == asciiLower(word[i].unicode()))
+            ++i;
+        if (i == word.size())
+            return at;
+    }
+    return -1;
+}
+
 // Where the ASCII word first stands in text, letter case ignored, as
 // QString::indexOf with Qt::CaseInsensitive finds it; -1 when nowhere. Text
 // of ASCII alone is searched directly; other text goes to QString, since a
@@ -203,18 +232,13 @@ qsizetype indexOfIgnoringCase(QStringView text, QStringView word)
         if (c.unicode() >= 0x80)
             return text.indexOf(word, 0, Qt::CaseInsensitive);
     }
-    const qsizetype last = text.size() - word.size();
-    const char16_t first = asciiLower(word.front().unicode());
-    for (qsizetype at = 0; at <= last; ++at) {
-        if (asciiLower(text[at].unicode()) != first)
-            continue;
-        qsizetype i = 1;
-        while (i < word.size() && asciiLower(text[at + i].unicode()) == asciiLower(word[i].unicode()))
-            ++i;
-        if (i == word.size())
-            return at;
-    }
-    return -1;
+    return indexOfAscii(text, word);
+}
+
+// The same for text of ASCII bytes.
+qsizetype indexOfIgnoringCase(QByteArrayView text, QStringView word)
+{
+    return indexOfAscii(text, word);
 }
 
 } // namespace
@@ -223,12 +247,35 @@ QString GetAbbrev(const QString& text)
 {
     QString result = text;
     for (const Abbreviation& a : kAbbreviations) {
-        const QStringView found(a.found);
-        const qsizetype at = indexOfIgnoringCase(result, found);
+        const qsizetype at = indexOfIgnoringCase(result, a.found);
         if (at >= 0)
-            result.replace(at, found.size(), QString::fromUtf16(a.replacement));
+            result.replace(at, a.found.size(), a.replacement.constData(), a.replacement.size());
     }
     return result;
+}
+
+bool AbbreviateAscii(AsciiText& text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    // The phrases and their short forms are ASCII too, so the bytes are
+    // shortened as GetAbbrev shortens the characters.
+    AsciiText shortened;
+    for (const Abbreviation& a : kAbbreviations) {
+        const qsizetype at = indexOfIgnoringCase(QByteArrayView(text.constData(), text.size()), a.found);
+        if (at < 0)
+            continue;
+        shortened.clear();
+        shortened.append(text.constData(), at);
+        for (const QChar c : a.replacement)
+            shortened.append(char(c.unicode()));
+        const qsizetype after = at + a.found.size();
+        shortened.append(text.constData() + after, text.size() - after);
+        text = shortened;
+    }
+    return true;
 }
 
 } // namespace SpellListModule

@@ -92,6 +92,10 @@ private slots:
         row("CT minute is not hours", "CT", {XHrs}, "1 minute", false);
         row("CT hour", "CT", {XHrs}, "24 hours", true);
         row("CT two ticked, second matches", "CT", {Swift, XHrs}, "1 hour", true);
+        // Letters outside ASCII: the long s is an s, even where the text is
+        // shortened.
+        row("CT long s, shortened", "CT", {StdAct}, "1 \u017Ftandard action", true);
+        row("CT outside ASCII, no kind", "CT", {StdAct, Swift, Immed}, "1 d\u00E9j\u00E0 vu", false);
 
         enum { Personal, Touch, Feet, Close, Medium, Long, Miles, Unlimited };
         row("Range nothing ticked", "Range", {}, "Personal", false);
@@ -111,6 +115,8 @@ private slots:
         row("Range personal or touch, personal", "Range", {Personal}, "Personal or touch", true);
         row("Range personal or touch, touch", "Range", {Touch}, "Personal or touch", true);
         row("Range parenthesis is read", "Range", {Touch}, "See text (touch)", true);
+        row("Range long s", "Range", {Close}, "Clo\u017Fe (25 ft.)", true);
+        row("Range outside ASCII, other kind", "Range", {Touch}, "Clo\u017Fe (25 ft.)", false);
 
         enum { Rds, Mins, Hours, Days, Months, Conc, Instan, Perm, SeeText, Other };
         row("Duration nothing ticked", "Duration", {}, "Instantaneous", false);
@@ -133,6 +139,8 @@ private slots:
         row("Duration see text", "Duration", {SeeText}, "see text", true);
         row("Duration seetext", "Duration", {SeeText}, "seetext", true);
         row("Duration hidden Other box is not read", "Duration", {Other}, "Permanent", false);
+        row("Duration long s, shortened", "Duration", {Instan}, "In\u017Ftantaneous", true);
+        row("Duration outside ASCII, 1 round", "Duration", {Rds}, "\u00C9t\u00E9, 1 round", true);
 
         enum { Yes, Empty, SRSeeText, No, Object, Harmless };
         row("SR nothing ticked", "SR", {}, "Yes", false);
@@ -152,6 +160,7 @@ private slots:
         row("SR empty", "SR", {Empty}, "", true);
         row("SR empty, text present", "SR", {Empty}, "Yes", false);
         row("SR no line, every keyword", "SR", {Yes, SRSeeText, No, Object, Harmless}, "", false);
+        row("SR long s", "SR", {SRSeeText}, "\u017Fee text", true);
     }
     void keywordFilters()
     {

@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("capitals") << "WILL NEGATES" << QList<int>{WillNeg};
         QTest::newRow("small letters") << "will negates" << QList<int>{WillNeg};
         QTest::newRow("no kind") << "Will saves" << QList<int>{};
+        QTest::newRow("long s") << QString::fromUtf8("\u017Fee text") << QList<int>{SeeText};
+        QTest::newRow("letters outside ASCII") << QString::fromUtf8("Reflex half (Stra\u00DFe)") << QList<int>{RefHalf};
     }
     void getFlagForSaveString()
     {
@@ -65,6 +67,23 @@ private slots:
         QFETCH(QList<int>, kinds);
         SLSTFilter filter;
         QCOMPARE(filter.GetFlagForSaveString(text), bits(kinds));
+    }
+
+    // With one kind ticked, a spell passes exactly when its saving throw
+    // names that kind.
+    void passesFilter_oneKind_agreesWithTheKindsOfTheText_data() { getFlagForSaveString_data(); }
+    void passesFilter_oneKind_agreesWithTheKindsOfTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, kinds);
+        if (text.isEmpty())
+            return;
+        const auto spell = spellWith({"Saving Throw: " + text});
+        SLSTFilter filter;
+        for (int kind = FortHalf; kind < Empty; ++kind) {
+            filter.STFlags = 1u << kind;
+            QCOMPARE(filter.PassesFilter(spell), kinds.contains(kind));
+        }
     }
 
     void passesFilter_data()

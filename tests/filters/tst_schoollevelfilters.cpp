@@ -90,6 +90,9 @@ private slots:
         QTest::newRow("divination, all takes scrying") << QList<int>{Div} << none << none << false << false << "Divination (Scrying)" << true;
         QTest::newRow("divination, scrying") << QList<int>{Div} << none << none << false << true << "Divination (Scrying)" << true;
         QTest::newRow("divination, scrying only") << QList<int>{Div} << none << none << false << true << "Divination" << false;
+        QTest::newRow("divination, scrying with a long s") << QList<int>{Div} << none << none << false << true << QString::fromUtf8("Divination (\u017Fcrying)") << true;
+        QTest::newRow("school with a long s") << QList<int>{Trn} << none << none << false << false << QString::fromUtf8("Tran\u017Fmutation") << true;
+        QTest::newRow("illusion, sub-school outside ASCII") << QList<int>{Ill} << none << QStringList{QString::fromUtf8("Gl\u00E4mer")} << false << false << QString::fromUtf8("Illusion (GL\u00C4MER)") << true;
         QTest::newRow("polymorph mark does not touch divination") << QList<int>{Div} << none << none << true << false << "Divination" << true;
     }
     void schoolFilter()

@@ -16,17 +16,17 @@ namespace {
 const QString kClassRequired
     = QStringLiteral("A class is required to be selected (spell list window) for this filter to work");
 
-// A spell that counts how often its casting time is read.
+// A spell that counts how often its descriptors are read.
 class CountingSpell : public ClassSpell
 {
 public:
     using ClassSpell::ClassSpell;
-    QString GetCT() const override
+    QString GetDescriptors() const override
     {
-        ++ctReads;
-        return ClassSpell::GetCT();
+        ++descReads;
+        return ClassSpell::GetDescriptors();
     }
-    mutable int ctReads = 0;
+    mutable int descReads = 0;
 };
 
 } // namespace
@@ -352,14 +352,13 @@ private slots:
     {
         ScriptedDialogService dialogs;
         FilterWdw w;
-        const auto spell = std::make_shared<CountingSpell>(
-            QStringList{"Counted", "School: Evocation", "Casting Time: 1 hour"});
-        QVERIFY(clickButtons(&w, {"FieldBevel0", "FieldBevel3", "CTCheck5"}));
+        const auto spell = std::make_shared<CountingSpell>(QStringList{"Counted", "School: Evocation [Fire]"});
+        QVERIFY(clickButtons(&w, {"FieldBevel0", "FieldBevel6", "DescCheck10"}));
         QVERIFY(!w.PassesFilters(spell));
-        QCOMPARE(spell->ctReads, 0);
+        QCOMPARE(spell->descReads, 0);
         QVERIFY(clickButtons(&w, {"schoolChk3"}));
         QVERIFY(w.PassesFilters(spell));
-        QCOMPARE(spell->ctReads, 1);
+        QCOMPARE(spell->descReads, 1);
     }
 
     // ---- Mended faults ----------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "platform/TextFileReader.h"
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelState.h"
@@ -394,6 +395,41 @@ private slots:
         QCOMPARE(close->GetRange(true), "Close ");
         QCOMPARE(close->GetRange(false), "Close (25 ft. + 5 ft./2 levels)");
         QCOMPARE(parse("Spell\nRange: Touch")->GetRange(true), "Touch");
+    }
+
+    // The undecoded texts decode to what the queries return, ASCII or not.
+    void statText_decodesToTheQueriesText_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("every stat") << "Spell\nSchool: Conjuration (Creation) [Fire]\nCasting Time: 1 standard action\n"
+                                      "Range: Close (25 ft.)\nTarget: one creature\nArea: 10-ft. cube\n"
+                                      "Effect: ray\nDuration: 1 minute/level\nSaving Throw: Will negates\n"
+                                      "Spell Resistance: Yes";
+        QTest::newRow("none") << "Spell\nSome description.";
+        QTest::newRow("outside ASCII") << QString::fromUtf8("Spell\nSchool: \u00C9vocation (\u017Fcrying)\n"
+                                                            "CT: 1 \u017Ftandard action\nRange: 30 m\u00E8tres\n"
+                                                            "Area or Target: \u00E9t\u00E9\nDuration: In\u017Ftantaneous\n"
+                                                            "ST: \u00E9\nSR: \uFEFFYes");
+    }
+    void statText_decodesToTheQueriesText()
+    {
+        QFETCH(QString, block);
+        const auto s = parse(block);
+        using Stat = ClassSpell::Stat;
+        auto text = [&](Stat stat) { return TextFileReader::lineText(s->StatText(stat)); };
+        QCOMPARE(text(Stat::School), s->GetSchool());
+        QCOMPARE(text(Stat::SubSchool), s->GetSubSchool());
+        QCOMPARE(GetAbbrev(text(Stat::CastingTime)), s->GetCT());
+        QCOMPARE(text(Stat::Range), s->GetRange(false));
+        QCOMPARE(GetAbbrev(text(Stat::Duration)), s->GetDuration());
+        QCOMPARE(text(Stat::SavingThrow), s->GetST());
+        QCOMPARE(text(Stat::SpellResistance), s->GetSR());
+        QCOMPARE(text(Stat::Target), s->GetTarget());
+        QCOMPARE(text(Stat::Area), s->GetArea());
+        QCOMPARE(text(Stat::Effect), s->GetEffect());
+        for (Stat stat : {Stat::School, Stat::SubSchool, Stat::CastingTime, Stat::Range, Stat::Duration,
+                          Stat::SavingThrow, Stat::SpellResistance, Stat::Target, Stat::Area, Stat::Effect})
+            QCOMPARE(s->StatText(stat).isEmpty(), text(stat).isEmpty());
     }
 
     void castingTimeAndDuration_areAbbreviated()

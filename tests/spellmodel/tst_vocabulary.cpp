@@ -167,6 +167,23 @@ private slots:
         QFETCH(QString, result);
         QCOMPARE(GetAbbrev(text), result);
     }
+
+    // Shortening ASCII bytes in place gives GetAbbrev's text; text outside
+    // ASCII is left alone for GetAbbrev.
+    void abbreviateAscii_data() { getAbbrev_data(); }
+    void abbreviateAscii()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        const QByteArray utf8 = text.toUtf8();
+        AsciiText bytes(utf8.begin(), utf8.end());
+        const bool ascii = utf8.size() == text.size();
+        QCOMPARE(AbbreviateAscii(bytes), ascii);
+        if (ascii)
+            QCOMPARE(QString::fromLatin1(bytes.constData(), bytes.size()), result);
+        else
+            QCOMPARE(QByteArray(bytes.constData(), bytes.size()), utf8);
+    }
 };
 
 ORVANE_TEST_MAIN(TestVocabulary)
