@@ -15,10 +15,10 @@
 #include "cardlayout/CCSpellSelect.h"
 #include "spellmodel/SpellListModule.h"
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "SyntheticSpellList.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
@@ -74,26 +74,9 @@ void reload(benchmark::State& state, SpellListWdw* window)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    // A home folder of our own: the program's data folder and preferences
-    // live there, never in the user's.
-    QTemporaryDir home;
-    if (!home.isValid())
-        bench::fail("no temporary folder");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-
-    QApplication app(argc, argv);
-    bench::FailingDialogs dialogs;
-
-    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {100000});
-    benchmark::Initialize(&argc, argv);
-
-    const QString folder = home.path() + "/Documents/SpellListFolder";
-    if (!QDir().mkpath(folder))
-        bench::fail("cannot make the data folder");
+    const bench::Session session(argc, argv, {100000}, bench::Session::Home::Temporary);
+    const QList<int>& sizes = session.sizes();
+    const QString& folder = session.dataFolder();
 
     bench::CollectingReporter reporter;
     std::string summary;
