@@ -10,18 +10,16 @@
 // Google Benchmark's own options (--benchmark_filter and so on) work too.
 
 #include "app/App.h"
-#include "app/AppStartup.h"
 #include "app/SpellListWdw.h"
 #include "cardlayout/CCSpellSelect.h"
 #include "spellmodel/SpellListModule.h"
 
 #include "BenchSession.h"
 #include "BenchSupport.h"
+#include "StartProgram.h"
 #include "SyntheticSpellList.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -81,13 +79,7 @@ int main(int argc, char** argv)
     bench::CollectingReporter reporter;
     std::string summary;
     for (int n : sizes) {
-        if (WriteSyntheticSpellList(folder + "/all.txt", n) <= 0)
-            bench::fail("cannot write the synthetic list");
-        SpellListModule::ResetForTesting();
-        int exitCode = 0;
-        std::unique_ptr<App> program = AppStartup::Start(&exitCode);
-        if (!program)
-            bench::fail("the program did not start");
+        std::unique_ptr<App> program = bench::startProgram(folder, n);
         CCSpellSelect chooser(program->fw);
 
         const int iterations = n >= 50000 ? 5 : 20;
