@@ -83,7 +83,10 @@ int main(int argc, char** argv)
         CCSpellSelect chooser(program->fw);
 
         const int iterations = n >= 50000 ? 5 : 20;
-        const std::string size = "/" + std::to_string(n);
+        // (Appended rather than "/" + ..., which trips a false -Wrestrict
+        // warning of GCC 12.)
+        std::string size = "/";
+        size += std::to_string(n);
         const auto add = [&](const std::string& name, auto&&... args) {
             benchmark::RegisterBenchmark((name + size).c_str(), args...)
                 ->Iterations(iterations)
