@@ -10,18 +10,16 @@
 // Google Benchmark's own options (--benchmark_filter and so on) work too.
 
 #include "app/App.h"
-#include "app/AppStartup.h"
 #include "app/SpellListWdw.h"
 #include "cardlayout/CCSpellSelect.h"
 #include "spellmodel/SpellListModule.h"
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
+#include "StartProgram.h"
 #include "SyntheticSpellList.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -74,41 +72,21 @@ void reload(benchmark::State& state, SpellListWdw* window)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    // A home folder of our own: the program's data folder and preferences
-    // live there, never in the user's.
-    QTemporaryDir home;
-    if (!home.isValid())
-        bench::fail("no temporary folder");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-
-    QApplication app(argc, argv);
-    bench::FailingDialogs dialogs;
-
-    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {100000});
-    benchmark::Initialize(&argc, argv);
-
-    const QString folder = home.path() + "/Documents/SpellListFolder";
-    if (!QDir().mkpath(folder))
-        bench::fail("cannot make the data folder");
+    const bench::Session session(argc, argv, {100000}, bench::Session::Home::Temporary);
+    const QList<int>& sizes = session.sizes();
+    const QString& folder = session.dataFolder();
 
     bench::CollectingReporter reporter;
     std::string summary;
     for (int n : sizes) {
-        if (WriteSyntheticSpellList(folder + "/all.txt", n) <= 0)
-            bench::fail("cannot write the synthetic list");
-        SpellListModule::ResetForTesting();
-        int exitCode = 0;
-        std::unique_ptr<App> program = AppStartup::Start(&exitCode);
-        if (!program)
-            bench::fail("the program did not start");
+        std::unique_ptr<App> program = bench::startProgram(folder, n);
         CCSpellSelect chooser(program->fw);
 
         const int iterations = n >= 50000 ? 5 : 20;
-        const std::string size = "/" + std::to_string(n);
+        // (Appended rather than "/" + ..., which trips a false -Wrestrict
+        // warning of GCC 12.)
+        std::string size = "/";
+        size += std::to_string(n);
         const auto add = [&](const std::string& name, auto&&... args) {
             benchmark::RegisterBenchmark((name + size).c_str(), args...)
                 ->Iterations(iterations)

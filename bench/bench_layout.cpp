@@ -16,10 +16,10 @@
 #include "textlayout/RtfWriter.h"
 #include "textlayout/StyleTokens.h"
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "SyntheticSpellList.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -116,13 +116,8 @@ void loadList(const QString& folder, int count)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::FailingDialogs dialogs;
-
-    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {5000, 100000});
-    benchmark::Initialize(&argc, argv);
+    const bench::Session session(argc, argv, {5000, 100000});
+    const QList<int>& sizes = session.sizes();
 
     QTemporaryDir folder;
     if (!folder.isValid())

@@ -15,21 +15,19 @@
 // Google Benchmark's own options (--benchmark_filter and so on) work too.
 
 #include "app/App.h"
-#include "app/AppStartup.h"
 #include "app/SpellListModel.h"
 #include "app/SpellListWdw.h"
 #include "filterwindow/FilterWdw.h"
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
+#include "StartProgram.h"
 #include "SyntheticSpellList.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -162,44 +160,13 @@ void askEveryFilter(benchmark::State& state, FilterWdw* fw)
     switchFields(fw, false);
 }
 
-// Writes the synthetic list of n spells as the master list and starts the
-// program over it, as main does.
-std::unique_ptr<App> startOver(const QString& folder, int n, SyntheticMix mix)
-{
-    if (WriteSyntheticSpellList(folder + "/all.txt", n, mix) <= 0)
-        bench::fail("cannot write the synthetic list");
-    SpellListModule::ResetForTesting();
-    int exitCode = 0;
-    std::unique_ptr<App> program = AppStartup::Start(&exitCode);
-    if (!program)
-        bench::fail("the program did not start");
-    return program;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    // A home folder of our own: the program's data folder and preferences
-    // live there, never in the user's.
-    QTemporaryDir home;
-    if (!home.isValid())
-        bench::fail("no temporary folder");
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-
-    QApplication app(argc, argv);
-    bench::FailingDialogs dialogs;
-
-    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {100000});
-    benchmark::Initialize(&argc, argv);
-
-    const QString folder = home.path() + "/Documents/SpellListFolder";
-    if (!QDir().mkpath(folder))
-        bench::fail("cannot make the data folder");
+    const bench::Session session(argc, argv, {100000}, bench::Session::Home::Temporary);
+    const QList<int>& sizes = session.sizes();
+    const QString& folder = session.dataFolder();
 
     bench::CollectingReporter reporter;
     std::string summary;
@@ -212,7 +179,7 @@ int main(int argc, char** argv)
         size += std::to_string(n);
 
         // The rebuild against its bare work, over the varied list.
-        std::unique_ptr<App> program = startOver(folder, n, SyntheticMix::Varied);
+        std::unique_ptr<App> program = bench::startProgram(folder, n, SyntheticMix::Varied);
         for (const QString& cls : {QString(), QStringLiteral("Wizard")}) {
             const std::string suffix = size + (cls.isEmpty() ? "" : "/Wizard");
             benchmark::RegisterBenchmark(("BareWork" + suffix).c_str(), bareWork,
@@ -231,7 +198,7 @@ int main(int argc, char** argv)
 
         // The filter window's share of a rebuild, over a list whose spells
         // nearly all pass every field.
-        program = startOver(folder, n, SyntheticMix::EveryField);
+        program = bench::startProgram(folder, n, SyntheticMix::EveryField);
         int rows[2] = {0, 0};
         for (bool all : {false, true}) {
             benchmark::RegisterBenchmark(("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField")).c_str(),

@@ -15,10 +15,10 @@
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/SpellModelHost.h"
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "SyntheticSpellList.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -152,13 +152,8 @@ void registerTimed(const std::string& name, int iterations, void (*fn)(benchmark
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::FailingDialogs dialogs;
-
-    const QList<int> sizes = bench::sizesFromArguments(argc, argv, {5000, 100000});
-    benchmark::Initialize(&argc, argv);
+    const bench::Session session(argc, argv, {5000, 100000});
+    const QList<int>& sizes = session.sizes();
 
     QTemporaryDir dir;
     if (!dir.isValid())

@@ -91,6 +91,28 @@ void Append(QTextDocument& document, const QString& text)
     });
 }
 
+void AppendAsRaw(QString& raw, QStringView text)
+{
+    // A document breaks a block at each of these, and a CR with an LF after
+    // it is one break.
+    const auto breaksBlock = [](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator
+            || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+    };
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!breaksBlock(c))
+            continue;
+        raw.append(text.sliced(done, i - done));
+        raw.append(u'\r');
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        done = i + 1;
+    }
+    raw.append(text.sliced(done));
+}
+
 QString SetStyledText(QTextDocument& document, const QString& laidOut)
 {
     // A text has few styles and many runs: each style's format is made once,

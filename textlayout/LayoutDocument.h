@@ -22,6 +22,12 @@ void SetPlainText(QTextDocument& document, const QString& text);
 // Appends text at the end, in the document's plain style.
 void Append(QTextDocument& document, const QString& text);
 
+// Appends text to raw as Append would leave it in a document that RawText
+// then reads: every CR, LF, CRLF pair, paragraph or line separator (and the
+// frame marks the document keeps for itself) a CR, every other character
+// as it is.
+void AppendAsRaw(QString& raw, QStringView text);
+
 // The plain pass over laidOut, written into the document: the same as
 // SetPlainText(document, StyleTokens::RemoveStyledStuff(laidOut)), without
 // holding the whole result beside laidOut.

@@ -178,7 +178,6 @@ void LayoutWdw::DoLayout()
     // The area lays its text out once, after the run, and in steps while the
     // program waits for the user, rather than after every write.
     LayoutDocument::WriteInBatch(output, [&] {
-        LayoutDocument::SetPlainText(output, QString());
         const QString tmpl = LayoutDocument::RawText(*m_formatEdit->document());
 
         LayoutRun::Filter passes;
@@ -187,12 +186,13 @@ void LayoutWdw::DoLayout()
                 return m_fw ? m_fw->PassesFilters(spell) : spell != nullptr;
             };
         }
+        // Each flush would append to the output area, which the pass then
+        // replaces whole; nothing can show the area in between, so the
+        // flushes are gathered as the area would hold them, and the area is
+        // written once, by the pass.
+        QString laidOut;
         LayoutRun::Run(tmpl, m_dividerEdit->text(), passes,
-                       [&output](const QString& text) { LayoutDocument::Append(output, text); });
-
-        // The output area is read once: the trace and the pass both take
-        // that text.
-        const QString laidOut = LayoutDocument::RawText(output);
+                       [&laidOut](const QString& text) { LayoutDocument::AppendAsRaw(laidOut, text); });
         SetTrace(laidOut);
         if (m_styledCheck->isChecked())
             ApplyStyled(laidOut);

@@ -137,6 +137,50 @@ private slots:
         QVERIFY(document.isUndoRedoEnabled());
     }
 
+    // A layout run puts its pieces together without a document in between:
+    // the text must come out as the document would have held it, piece by
+    // piece (a CR ending one piece and an LF starting the next are two
+    // breaks in a document, one in a single piece).
+    void appendAsRaw_givesWhatTheDocumentWouldHold_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        const QChar high(0xd83d), low(0xde00);
+        QTest::newRow("plain") << QStringList{"abc", "", "def"};
+        QTest::newRow("every break") << QStringList{"a\rb\nc\r\nd\n\re\u2028f\u2029g"};
+        QTest::newRow("CR at a piece's end, LF at the next one's start") << QStringList{"a\r", "\nb", "\r\n"};
+        QTest::newRow("frame marks") << QStringList{QString("x") + QChar(0xfdd0) + "y" + QChar(0xfdd1)};
+        QTest::newRow("kept as they are") << QStringList{QString("\u00a0\t:") + QChar(0) + high + low + low + high};
+        QTest::newRow("breaks only") << QStringList{"\r\r\n\n", "\r", "\n"};
+        // Pseudo-random pieces over the characters that matter, the same on
+        // every run.
+        quint32 seed = 12345;
+        const QString alphabet = QString("ab\r\n\u2028\u2029\u00a0:") + QChar(0xfdd0) + QChar(0xfdd1) + high + low;
+        for (int row = 0; row < 20; ++row) {
+            QStringList pieces;
+            for (int p = 0; p < 4; ++p) {
+                QString piece;
+                for (int i = 0; i < 12; ++i) {
+                    seed = seed * 1103515245u + 12345u;
+                    piece += alphabet.at(int((seed >> 16) % quint32(alphabet.size())));
+                }
+                pieces.append(piece);
+            }
+            QTest::newRow(qPrintable(QString("mixed %1").arg(row))) << pieces;
+        }
+    }
+    void appendAsRaw_givesWhatTheDocumentWouldHold()
+    {
+        QFETCH(QStringList, pieces);
+        QTextDocument document;
+        LayoutDocument::SetPlainText(document, QString());
+        QString raw;
+        for (const QString& piece : pieces) {
+            LayoutDocument::Append(document, piece);
+            LayoutDocument::AppendAsRaw(raw, piece);
+        }
+        QCOMPARE(raw, LayoutDocument::RawText(document));
+    }
+
     // The plain pass goes into the document in pieces; the document must
     // come out as if the whole result had been set at once, also where a
     // piece boundary falls in a CR LF pair.
