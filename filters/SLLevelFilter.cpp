@@ -8,11 +8,23 @@ constexpr int kFlagBits = 16;
 
 } // namespace
 
+int SLLevelFilter::ClassNumber() const
+{
+    const quint32 epoch = ClassSpell::ClassNumbersEpoch();
+    if (!m_numbered || epoch != m_numbersEpoch || m_numberedClass != className) {
+        m_classNumber = ClassSpell::ClassNumber(className);
+        m_numberedClass = className;
+        m_numbersEpoch = epoch;
+        m_numbered = true;
+    }
+    return m_classNumber;
+}
+
 bool SLLevelFilter::PassesFilter(const std::shared_ptr<ClassSpell>& spell) const
 {
     if (className.isEmpty() || !spell)
         return false;
-    const int level = spell->GetLevel(className);
+    const int level = spell->GetLevelOfClassNumber(ClassNumber());
     if (level < 0 || level >= kFlagBits)
         return false;
     return (levelFlag & (1u << level)) != 0;

@@ -19,4 +19,14 @@ public:
     // The class short form whose level is tested; the filter window sets it
     // to the class chosen in the main list. Zero and SyncFilter keep it.
     QString className;
+
+private:
+    // className's number among the records' classes, worked out again when
+    // className or the numbering changes, so that a spell is asked without
+    // a comparison of class names.
+    int ClassNumber() const;
+    mutable QString m_numberedClass;
+    mutable int m_classNumber = -1;
+    mutable quint32 m_numbersEpoch = 0;
+    mutable bool m_numbered = false;
 };

@@ -240,6 +240,7 @@ struct ClassNames
     QHash<QByteArray, ClassName> byWritten; // as written (blanks removed) -> short form
     QHash<SpellListModule::detail::CaseBlindName, int> folds; // short form -> number of its case-folded form
     QSet<QString> shortForms;
+    quint32 epoch = 0; // changes whenever a number is given or all are forgotten
 };
 
 ClassNames& classNames()
@@ -260,7 +261,13 @@ const ClassName& classFor(QByteArrayView written)
     cls = held != names.shortForms.cend() ? *held : *names.shortForms.insert(cls);
     const SpellListModule::detail::CaseBlindName key{cls};
     const auto fold = names.folds.constFind(key);
-    const int number = fold != names.folds.cend() ? *fold : *names.folds.insert(key, int(names.folds.size()));
+    int number = 0;
+    if (fold != names.folds.cend()) {
+        number = *fold;
+    } else {
+        number = *names.folds.insert(key, int(names.folds.size()));
+        ++names.epoch;
+    }
     return *names.byWritten.insert(written.toByteArray(), ClassName{cls, number});
 }
 
@@ -272,6 +279,21 @@ void SpellListModule::detail::ForgetClassNames()
     names.byWritten.clear();
     names.folds.clear();
     names.shortForms.clear();
+    ++names.epoch;
+}
+
+int ClassSpell::ClassNumber(const QString& cls)
+{
+    if (cls.isEmpty() || sameText(cls, u"None"))
+        return -1;
+    const ClassNames& names = classNames();
+    const auto fold = names.folds.constFind(SpellListModule::detail::CaseBlindName{cls});
+    return fold != names.folds.cend() ? *fold : -1;
+}
+
+quint32 ClassSpell::ClassNumbersEpoch()
+{
+    return classNames().epoch;
 }
 
 ClassSpell::ClassSpell(const QStringList& lines)
@@ -657,6 +679,14 @@ QString ClassSpell::GetDescriptors() const
     // The words joined with "," are the bracket's text without its blanks.
     QVarLengthArray<char, 256> buffer;
     return lineText(withoutBlanks(descriptorText, buffer));
+}
+
+int ClassSpell::GetLevelOfClassNumber(int classNumber) const
+{
+    if (classNumber < 0)
+        return -1;
+    const qsizetype i = FindLevel(classNumber);
+    return i >= 0 ? level.at(i).level : -1;
 }
 
 int ClassSpell::GetLevel(const QString& cls) const

@@ -47,6 +47,16 @@ public:
     // The level for a class short form; -1 for "", "None" or a class the
     // record does not have.
     virtual int GetLevel(const QString& cls) const;
+    // GetLevel for the class numbered classNumber (see ClassNumber), without
+    // a look at the class names' texts; -1 for number -1.
+    int GetLevelOfClassNumber(int classNumber) const;
+    // The number of a class short form among the classes the records'
+    // Level lines name, the same for names that are the same without regard
+    // to case; -1 for "", "None" and a class no record names. A number holds
+    // while ClassNumbersEpoch() stays the same (it changes when a class gets
+    // a number and when the spell table is emptied).
+    static int ClassNumber(const QString& cls);
+    static quint32 ClassNumbersEpoch();
     // "V,S,M,F/DF,XP" and so on; "" for no component.
     virtual QString GetComponents() const;
     virtual QString GetCT() const;

@@ -1,4 +1,5 @@
 #include "filters/SLLevelFilter.h"
+#include "spellmodel/SpellListModule.h"
 #include "filters/SLSchoolFilter.h"
 
 #include "FilterTestSupport.h"
@@ -193,6 +194,40 @@ private slots:
         filter.className = className;
         filter.levelFlag = quint16(levelFlag);
         QCOMPARE(filter.PassesFilter(spellWith({"School: Evocation", levelLine})), passes);
+    }
+
+    // One filter asked again and again, as a rebuild asks it: the class it
+    // tests follows className and the classes the records come to name.
+    void levelFilter_askedAgain_followsItsClassAndTheRecordsClasses()
+    {
+        SpellListModule::ResetForTesting();
+        SLLevelFilter filter;
+        filter.levelFlag = 1 << 2;
+        filter.className = "Asn";
+        const auto wizard = spellWith({"Level: Wiz 2"});
+        QVERIFY(!filter.PassesFilter(wizard));
+        // A class no record named before.
+        const auto assassin = spellWith({"Level: Asn 2"});
+        QVERIFY(filter.PassesFilter(assassin));
+        QVERIFY(!filter.PassesFilter(wizard));
+        // Another class, then the same one in other letters.
+        filter.className = "Wiz";
+        QVERIFY(filter.PassesFilter(wizard));
+        QVERIFY(!filter.PassesFilter(assassin));
+        filter.className = "ASN";
+        QVERIFY(filter.PassesFilter(assassin));
+        // A record that names "None" as a class still never passes.
+        filter.className = "None";
+        QVERIFY(!filter.PassesFilter(spellWith({"Level: None 2"})));
+        // The classes numbered anew: the number the filter knew for "Wiz" is
+        // now another class's.
+        filter.className = "Wiz";
+        QVERIFY(filter.PassesFilter(wizard));
+        SpellListModule::ResetForTesting();
+        const auto cleric = spellWith({"Level: Clr 2"});
+        QVERIFY(!filter.PassesFilter(cleric));
+        filter.className = "clr";
+        QVERIFY(filter.PassesFilter(cleric));
     }
 
     void levelFilter_switchOn_setsTheTickedBits_andKeepsTheClass_data()
