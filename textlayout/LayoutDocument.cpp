@@ -43,11 +43,6 @@ QString RawText(const QTextDocument& document)
     return text;
 }
 
-void SetPlainText(QTextDocument& document, const QString& text)
-{
-    WithoutUndo(document, [&] { document.setPlainText(text); });
-}
-
 void SetPlainPass(QTextDocument& document, const QString& laidOut)
 {
     // The result goes into the document in pieces of about this many
@@ -77,17 +72,6 @@ void SetPlainPass(QTextDocument& document, const QString& laidOut)
         });
         if (!end || !piece.isEmpty())
             write();
-    });
-}
-
-void Append(QTextDocument& document, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    WithoutUndo(document, [&] {
-        QTextCursor cursor(&document);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(text, QTextCharFormat());
     });
 }
 

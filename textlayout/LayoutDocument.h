@@ -15,22 +15,15 @@ namespace LayoutDocument {
 // The document's characters, each paragraph or line break a CR.
 QString RawText(const QTextDocument& document);
 
-// Replaces the whole text by text (a CR, LF or CRLF breaks the line), with
-// no styles of its own.
-void SetPlainText(QTextDocument& document, const QString& text);
-
-// Appends text at the end, in the document's plain style.
-void Append(QTextDocument& document, const QString& text);
-
-// Appends text to raw as Append would leave it in a document that RawText
-// then reads: every CR, LF, CRLF pair, paragraph or line separator (and the
-// frame marks the document keeps for itself) a CR, every other character
-// as it is.
+// Appends text to raw as inserting it at the end of a document would leave
+// it for RawText to read: every CR, LF, CRLF pair, paragraph or line
+// separator (and the frame marks the document keeps for itself) a CR, every
+// other character as it is.
 void AppendAsRaw(QString& raw, QStringView text);
 
 // The plain pass over laidOut, written into the document: the same as
-// SetPlainText(document, StyleTokens::RemoveStyledStuff(laidOut)), without
-// holding the whole result beside laidOut.
+// document.setPlainText(StyleTokens::RemoveStyledStuff(laidOut)), outside
+// the undo history and without holding the whole result beside laidOut.
 void SetPlainPass(QTextDocument& document, const QString& laidOut);
 
 // The styled pass over laidOut, written into the document: replaces the

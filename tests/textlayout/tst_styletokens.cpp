@@ -110,31 +110,13 @@ private slots:
     void rawText_keepsEveryCharacter_andBreaksLinesWithCR()
     {
         QTextDocument document;
-        LayoutDocument::SetPlainText(document, QStringLiteral("a\rb\nc\r\nd\u00A0e\t\r"));
+        document.setPlainText(QStringLiteral("a\rb\nc\r\nd\u00A0e\t\r"));
         QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("a\rb\rc\rd\u00A0e\t\r"));
         QTextCursor cursor(&document);
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(QStringLiteral("x\u2028y"));
         QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("a\rb\rc\rd\u00A0e\t\rx\ry"));
         QCOMPARE(LayoutDocument::RawText(QTextDocument()), QString());
-    }
-
-    void append_addsPlainTextAtTheEnd_outsideTheUndoHistory()
-    {
-        QTextDocument document;
-        LayoutDocument::Append(document, QStringLiteral("one\r"));
-        LayoutDocument::Append(document, QString());
-        QTextCursor styled(&document);
-        styled.movePosition(QTextCursor::End);
-        QTextCharFormat bold;
-        bold.setFontWeight(QFont::Bold);
-        styled.insertText(QStringLiteral("B"), bold);
-        document.clearUndoRedoStacks();
-        LayoutDocument::Append(document, QStringLiteral("two"));
-        QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("one\rBtwo"));
-        QCOMPARE(Describe(document), QStringLiteral("one\r{}B{B}two{}"));
-        QVERIFY(!document.isUndoAvailable());
-        QVERIFY(document.isUndoRedoEnabled());
     }
 
     // A layout run puts its pieces together without a document in between:
@@ -172,10 +154,11 @@ private slots:
     {
         QFETCH(QStringList, pieces);
         QTextDocument document;
-        LayoutDocument::SetPlainText(document, QString());
+        QTextCursor end(&document);
         QString raw;
         for (const QString& piece : pieces) {
-            LayoutDocument::Append(document, piece);
+            end.movePosition(QTextCursor::End);
+            end.insertText(piece, QTextCharFormat());
             LayoutDocument::AppendAsRaw(raw, piece);
         }
         QCOMPARE(raw, LayoutDocument::RawText(document));
@@ -200,7 +183,7 @@ private slots:
         QFETCH(QString, laidOut);
         QTextDocument whole;
         whole.setPlainText(QStringLiteral("old"));
-        LayoutDocument::SetPlainText(whole, StyleTokens::RemoveStyledStuff(laidOut));
+        whole.setPlainText(StyleTokens::RemoveStyledStuff(laidOut));
         QTextDocument inPieces;
         inPieces.setPlainText(QStringLiteral("old"));
         LayoutDocument::SetPlainPass(inPieces, laidOut);
@@ -221,7 +204,7 @@ private slots:
     void setStyledText_givesEachCharacterItsStyle()
     {
         QTextDocument document;
-        LayoutDocument::SetPlainText(document, QStringLiteral("old text"));
+        document.setPlainText(QStringLiteral("old text"));
         const QString laidOut = QStringLiteral("x:B:b\r:font=Courier::sz=20:c\u00BF:I::U:d:/B: e:f");
         QCOMPARE(LayoutDocument::SetStyledText(document, laidOut), StyleTokens::ParseStyledStuff2(laidOut).text);
         QCOMPARE(LayoutDocument::RawText(document), QStringLiteral("xb\rc:d e:f"));
