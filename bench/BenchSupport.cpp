@@ -48,6 +48,15 @@ QList<int> sizesFromArguments(int argc, char** argv, const QList<int>& defaults)
     return sizes;
 }
 
+std::string sizeSuffix(int n)
+{
+    // Appended rather than "/" + ..., which trips a false -Wrestrict warning
+    // of GCC 12 in optimised builds.
+    std::string suffix = "/";
+    suffix += std::to_string(n);
+    return suffix;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

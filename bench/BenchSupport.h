@@ -14,6 +14,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -23,6 +24,20 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // The list sizes given as --sizes=N,M,... on the command line, or defaults.
 QList<int> sizesFromArguments(int argc, char** argv, const QList<int>& defaults);
+
+// "/n": a list size as the end of a benchmark's name.
+std::string sizeSuffix(int n);
+
+// Registers fn(state, args...) as the benchmark name, run iterations times
+// and reported in milliseconds of real time.
+template <typename Fn, typename... Args>
+void registerTimed(const std::string& name, int iterations, Fn&& fn, Args&&... args)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::forward<Fn>(fn), std::forward<Args>(args)...)
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 
 // The process's resident memory now, and its peak since the last reset
 // (since the start when the system cannot reset it), in bytes.

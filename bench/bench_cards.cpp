@@ -83,25 +83,12 @@ int main(int argc, char** argv)
         CCSpellSelect chooser(program->fw);
 
         const int iterations = n >= 50000 ? 5 : 20;
-        // (Appended rather than "/" + ..., which trips a false -Wrestrict
-        // warning of GCC 12.)
-        std::string size = "/";
-        size += std::to_string(n);
-        const auto add = [&](const std::string& name, auto&&... args) {
-            benchmark::RegisterBenchmark((name + size).c_str(), args...)
-                ->Iterations(iterations)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-        };
-        add("NamesFloor", namesFloor);
-        add("ChooserFill", chooserFill, program.get());
-        add("Filter", filterPress, &chooser, QStringLiteral("None"));
-        benchmark::RegisterBenchmark(("Filter" + size + "/Wizard").c_str(), filterPress, &chooser,
-                                     QStringLiteral("Wizard"))
-            ->Iterations(iterations)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
-        add("Reload", reload, program->mainWdw);
+        const std::string size = bench::sizeSuffix(n);
+        bench::registerTimed("NamesFloor" + size, iterations, namesFloor);
+        bench::registerTimed("ChooserFill" + size, iterations, chooserFill, program.get());
+        bench::registerTimed("Filter" + size, iterations, filterPress, &chooser, QStringLiteral("None"));
+        bench::registerTimed("Filter" + size + "/Wizard", iterations, filterPress, &chooser, QStringLiteral("Wizard"));
+        bench::registerTimed("Reload" + size, iterations, reload, program->mainWdw);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
 

@@ -138,19 +138,13 @@ int main(int argc, char** argv)
         window.DividerEdit()->setText(QStringLiteral(":CR:"));
 
         const int iterations = n >= 50000 ? 3 : 10;
-        const std::string suffix = std::string(1, '/').append(std::to_string(n));
-        const auto add = [&](const std::string& name, auto&&... args) {
-            benchmark::RegisterBenchmark((name + suffix).c_str(), args...)
-                ->Iterations(iterations)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-        };
-        add("BareWork", bareWork);
-        add("DocumentFloor", documentFloor);
-        add("LayoutPlain", layout, &window, false);
+        const std::string suffix = bench::sizeSuffix(n);
+        bench::registerTimed("BareWork" + suffix, iterations, bareWork);
+        bench::registerTimed("DocumentFloor" + suffix, iterations, documentFloor);
+        bench::registerTimed("LayoutPlain" + suffix, iterations, layout, &window, false);
         // The export runs on what the styled run left in the output area.
-        add("LayoutStyled", layout, &window, true);
-        add("ExportRtf", exportRtf, &window, folder.filePath("SpellList.rtf"));
+        bench::registerTimed("LayoutStyled" + suffix, iterations, layout, &window, true);
+        bench::registerTimed("ExportRtf" + suffix, iterations, exportRtf, &window, folder.filePath("SpellList.rtf"));
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
 

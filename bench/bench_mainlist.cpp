@@ -173,24 +173,15 @@ int main(int argc, char** argv)
     std::string filterSummary;
     for (int n : sizes) {
         const int iterations = n >= 50000 ? 5 : 20;
-        // (Appended rather than "/" + ..., which trips a false -Wrestrict
-        // warning of GCC 12.)
-        std::string size = "/";
-        size += std::to_string(n);
+        const std::string size = bench::sizeSuffix(n);
 
         // The rebuild against its bare work, over the varied list.
         std::unique_ptr<App> program = bench::startProgram(folder, n, SyntheticMix::Varied);
         for (const QString& cls : {QString(), QStringLiteral("Wizard")}) {
             const std::string suffix = size + (cls.isEmpty() ? "" : "/Wizard");
-            benchmark::RegisterBenchmark(("BareWork" + suffix).c_str(), bareWork,
-                                         SpellListModule::ShortFormForClassName(cls))
-                ->Iterations(iterations)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-            benchmark::RegisterBenchmark(("Reload" + suffix).c_str(), reload, program->mainWdw, cls)
-                ->Iterations(iterations)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            bench::registerTimed("BareWork" + suffix, iterations, bareWork,
+                                 SpellListModule::ShortFormForClassName(cls));
+            bench::registerTimed("Reload" + suffix, iterations, reload, program->mainWdw, cls);
         }
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
@@ -201,16 +192,10 @@ int main(int argc, char** argv)
         program = bench::startProgram(folder, n, SyntheticMix::EveryField);
         int rows[2] = {0, 0};
         for (bool all : {false, true}) {
-            benchmark::RegisterBenchmark(("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField")).c_str(),
-                                         reloadFiltered, program->mainWdw, program->fw, all, &rows[all])
-                ->Iterations(iterations)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+            bench::registerTimed("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField"), iterations,
+                                 reloadFiltered, program->mainWdw, program->fw, all, &rows[all]);
         }
-        benchmark::RegisterBenchmark(("AskEveryFilter" + size).c_str(), askEveryFilter, program->fw)
-            ->Iterations(iterations)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        bench::registerTimed("AskEveryFilter" + size, iterations, askEveryFilter, program->fw);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
         program.reset();

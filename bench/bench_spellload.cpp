@@ -139,15 +139,6 @@ qint64 peakWhileLoading(const ListFile& list, BenchHost& host)
     return peak;
 }
 
-void registerTimed(const std::string& name, int iterations, void (*fn)(benchmark::State&, const ListFile&),
-                   const ListFile& list)
-{
-    benchmark::RegisterBenchmark(name.c_str(), fn, list)
-        ->Iterations(iterations)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,18 +184,12 @@ int main(int argc, char** argv)
 
     for (const ListFile& list : lists) {
         const int iterations = list.spells >= 50000 ? 5 : 20;
-        registerTimed("ByteSplit/" + list.label, iterations, byteSplit, list);
-        registerTimed("ReadAndSplit/" + list.label, iterations, readAndSplit, list);
-        benchmark::RegisterBenchmark(("Load/" + list.label).c_str(), load, list, std::ref(host))
-            ->Iterations(iterations)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        bench::registerTimed("ByteSplit/" + list.label, iterations, byteSplit, list);
+        bench::registerTimed("ReadAndSplit/" + list.label, iterations, readAndSplit, list);
+        bench::registerTimed("Load/" + list.label, iterations, load, list, std::ref(host));
     }
     for (const ListFile& chain : chains) {
-        benchmark::RegisterBenchmark(("LoadChain/" + chain.label).c_str(), load, chain, std::ref(host))
-            ->Iterations(10)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        bench::registerTimed("LoadChain/" + chain.label, 10, load, chain, std::ref(host));
     }
     bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
