@@ -11,11 +11,10 @@ constexpr int kFlagBits = 16;
 int SLLevelFilter::ClassNumber() const
 {
     const quint32 epoch = ClassSpell::ClassNumbersEpoch();
-    if (!m_numbered || epoch != m_numbersEpoch || m_numberedClass != className) {
+    if (epoch != m_numbersEpoch || m_numberedClass != className) {
         m_classNumber = ClassSpell::ClassNumber(className);
         m_numberedClass = className;
         m_numbersEpoch = epoch;
-        m_numbered = true;
     }
     return m_classNumber;
 }

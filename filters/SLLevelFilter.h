@@ -27,6 +27,5 @@ private:
     int ClassNumber() const;
     mutable QString m_numberedClass;
     mutable int m_classNumber = -1;
-    mutable quint32 m_numbersEpoch = 0;
-    mutable bool m_numbered = false;
+    mutable quint32 m_numbersEpoch = 0; // 0: not worked out yet
 };

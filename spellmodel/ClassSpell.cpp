@@ -240,7 +240,13 @@ struct ClassNames
     QHash<QByteArray, ClassName> byWritten; // as written (blanks removed) -> short form
     QHash<SpellListModule::detail::CaseBlindName, int> folds; // short form -> number of its case-folded form
     QSet<QString> shortForms;
-    quint32 epoch = 0; // changes whenever a number is given or all are forgotten
+    quint32 epoch = 1; // changes whenever a number is given or all are forgotten; never 0
+
+    void renumbered()
+    {
+        if (++epoch == 0)
+            epoch = 1;
+    }
 };
 
 ClassNames& classNames()
@@ -266,7 +272,7 @@ const ClassName& classFor(QByteArrayView written)
         number = *fold;
     } else {
         number = *names.folds.insert(key, int(names.folds.size()));
-        ++names.epoch;
+        names.renumbered();
     }
     return *names.byWritten.insert(written.toByteArray(), ClassName{cls, number});
 }
@@ -279,7 +285,7 @@ void SpellListModule::detail::ForgetClassNames()
     names.byWritten.clear();
     names.folds.clear();
     names.shortForms.clear();
-    ++names.epoch;
+    names.renumbered();
 }
 
 int ClassSpell::ClassNumber(const QString& cls)

@@ -54,7 +54,7 @@ public:
     // Level lines name, the same for names that are the same without regard
     // to case; -1 for "", "None" and a class no record names. A number holds
     // while ClassNumbersEpoch() stays the same (it changes when a class gets
-    // a number and when the spell table is emptied).
+    // a number and when the spell table is emptied, and is never 0).
     static int ClassNumber(const QString& cls);
     static quint32 ClassNumbersEpoch();
     // "V,S,M,F/DF,XP" and so on; "" for no component.
