@@ -13,7 +13,7 @@ namespace {
 
 enum class Kind { Label, Field, Area };
 
-struct ControlSpec
+struct ControlDef
 {
     const char* name;
     Kind kind;
@@ -22,7 +22,7 @@ struct ControlSpec
 };
 
 // The window's controls in tab order.
-const ControlSpec kControls[] = {
+const ControlDef kControls[] = {
     {"spellNameText", Kind::Label, QRect(20, 14, 267, 20), "<spell name>"},
     {"Label1", Kind::Label, QRect(20, 46, 76, 20), "Effect"},
     {"Label2", Kind::Label, QRect(20, 97, 76, 20), "Target"},
@@ -45,7 +45,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     setFixedSize(749, 373);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& def : kControls) {
+    for (const ControlDef& def : kControls) {
         QWidget* w = nullptr;
         const QString text = QString::fromUtf8(def.text);
         switch (def.kind) {

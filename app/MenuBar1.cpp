@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ItemSpec
+struct ItemDef
 {
     const char* menu;
     const char* name;
@@ -19,7 +19,7 @@ struct ItemSpec
 };
 
 // Every item of the three menus, in menu order.
-const ItemSpec kItems[] = {
+const ItemDef kItems[] = {
     {"FileMenu", "FileQuit", "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, QAction::QuitRole},
     {"FileMenu", "PrefsMI", "Preferences", QKeySequence(Qt::CTRL | Qt::Key_Comma), true, QAction::PreferencesRole},
     {"FileMenu", "CloseMI", "Close", QKeySequence(Qt::CTRL | Qt::Key_W), false, QAction::NoRole},
@@ -66,7 +66,7 @@ QMenu* MenuBar1::BuildMenu(const char* menuName, const char* caption)
     addMenu(menu);
     connect(menu, &QMenu::aboutToShow, this, &MenuBar1::enableMenuItems);
 
-    for (const ItemSpec& def : kItems) {
+    for (const ItemDef& def : kItems) {
         if (qstrcmp(def.menu, menuName) != 0)
             continue;
         auto* item = new QAction(this);

@@ -30,7 +30,7 @@ using A = AnchorLayout;
 
 enum class Kind { Table, Popup, Label, Button, Check, Field };
 
-struct ControlSpec
+struct ControlDef
 {
     const char* name;
     Kind kind;
@@ -40,7 +40,7 @@ struct ControlSpec
 };
 
 // The window's controls in tab order, placed in a 900 x 700 design.
-const ControlSpec kControls[] = {
+const ControlDef kControls[] = {
     {"SpellListTable", Kind::Table, QRect(20, 14, 860, 635), A::Left | A::Top | A::Right | A::Bottom, ""},
     {"ClassPopup", Kind::Popup, QRect(75, 660, 169, 20), A::Left | A::Top | A::Bottom, ""},
     {"Label1", Kind::Label, QRect(20, 661, 43, 20), A::Left | A::Bottom, "Class"},
@@ -121,7 +121,7 @@ void SpellListWdw::BuildControls()
         layout->setMenuBar(m_menuBar);
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& def : kControls) {
+    for (const ControlDef& def : kControls) {
         const QString text = QString::fromUtf8(def.text);
         QWidget* w = nullptr;
         switch (def.kind) {

@@ -70,7 +70,7 @@ enum class Kind { Canvas, Template, Check, Popup, Label, Button, FreeTextCheck, 
 
 using Handler = void (CCLayoutWdw::*)();
 
-struct ControlSpec
+struct ControlDef
 {
     CCLayoutWdw::Control id;
     Kind kind;
@@ -83,7 +83,7 @@ struct ControlSpec
 };
 
 // clang-format off
-const ControlSpec kControls[] = {
+const ControlDef kControls[] = {
     {CCLayoutWdw::kCCCanvas, Kind::Canvas, "CCCanvas", {20, 14, 244, 151}, "", true, nullptr, nullptr},
     {CCLayoutWdw::kAttrField0, Kind::Template, "AttrField0", {177, 137, 80, 12}, "Base Field", true, nullptr, nullptr},
     {CCLayoutWdw::kNameCheck, Kind::Check, "NameCheck", {276, 14, 100, 20}, "Name", true, &CCLayoutWdw::NameCheck_Action, "name"},
@@ -130,12 +130,12 @@ static_assert(std::size(kControls) == size_t(CCLayoutWdw::kControlCount));
 // The card fields in the order they are made: index i (1 to 20) is entry
 // i - 1. A spell field shows its placeholder; a free-text field its cue,
 // the number one above its key, while its text is empty.
-struct FieldSpec
+struct FieldDef
 {
     const char* key;
     const char* placeholder; // nullptr for a free-text field
 };
-const FieldSpec kFields[] = {
+const FieldDef kFields[] = {
     {"name", "<name>"},         {"CT", "<casting time>"},    {"ST", "<ST>"},           {"school", "<school>"},
     {"range", "<range>"},       {"SR", "<SR>"},              {"subschool", "<subschool>"}, {"effect", "<effect>"},
     {"XP", "<XP>"},             {"descriptor", "<descriptor>"}, {"target", "<target>"}, {"short desc", "<short desc>"},
@@ -186,7 +186,7 @@ void CCLayoutWdw::CreateControls()
 {
     m_controls.resize(kControlCount, nullptr);
     QWidget* previous = nullptr;
-    for (const ControlSpec& def : kControls) {
+    for (const ControlDef& def : kControls) {
         const QString text = QString::fromUtf8(def.text);
         QWidget* w = nullptr;
         switch (def.kind) {
@@ -305,17 +305,17 @@ void CCLayoutWdw::Event_Open()
 
     // The twenty card fields, on their starting grid.
     m_ccFields.clear();
-    for (const FieldSpec& spec : kFields) {
+    for (const FieldDef& def : kFields) {
         auto* field = new CCField(int(m_attrFields.size()), CCCanvas());
         m_attrFields.append(field);
-        if (spec.placeholder) {
-            field->SetShownText(QString::fromUtf8(spec.placeholder));
+        if (def.placeholder) {
+            field->SetShownText(QString::fromUtf8(def.placeholder));
         } else {
-            field->SetCueText(QString::number(QString::fromLatin1(spec.key).toInt() + 1));
+            field->SetCueText(QString::number(QString::fromLatin1(def.key).toInt() + 1));
             field->SetShownText(QString());
         }
         SetPosForNewCC(field);
-        m_ccFields.insert(QString::fromLatin1(spec.key), field);
+        m_ccFields.insert(QString::fromLatin1(def.key), field);
     }
 
     // The spell chooser, hidden until "Spell Select".
@@ -342,8 +342,8 @@ const QStringList& CCLayoutWdw::FieldKeys()
 {
     static const QStringList keys = [] {
         QStringList out;
-        for (const FieldSpec& spec : kFields)
-            out.append(QString::fromLatin1(spec.key));
+        for (const FieldDef& def : kFields)
+            out.append(QString::fromLatin1(def.key));
         return out;
     }();
     return keys;
@@ -438,10 +438,10 @@ void CCLayoutWdw::ShowField(const QString& key, bool shown)
 
 void CCLayoutWdw::FieldCheck_Action(Control id)
 {
-    const auto spec = std::find_if(std::begin(kControls), std::end(kControls),
-                                   [id](const ControlSpec& def) { return def.id == id; });
-    if (spec != std::end(kControls) && spec->fieldKey)
-        ShowField(QString::fromLatin1(spec->fieldKey), check(id)->isChecked());
+    const auto def = std::find_if(std::begin(kControls), std::end(kControls),
+                                   [id](const ControlDef& def) { return def.id == id; });
+    if (def != std::end(kControls) && def->fieldKey)
+        ShowField(QString::fromLatin1(def->fieldKey), check(id)->isChecked());
 }
 
 void CCLayoutWdw::NameCheck_Action() { FieldCheck_Action(kNameCheck); }

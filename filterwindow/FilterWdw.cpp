@@ -30,7 +30,7 @@ constexpr int kToggleHeight = 22;
 // the sub-school groups inside SchoolBox; tab is the position among the
 // controls of the same parent. A sub-school group is enabled and disabled
 // by the school check box of index enabledBy.
-struct BoxSpec
+struct BoxDef
 {
     Box box;
     const char* name;
@@ -41,7 +41,7 @@ struct BoxSpec
     int enabledBy = -1;
 };
 
-const BoxSpec kBoxes[] = {
+const BoxDef kBoxes[] = {
     {Box::School, "SchoolBox", "School", Box::Window, QRect(20, 71, 366, 354), 18},
     {Box::Level, "LevelBox", "Level", Box::Window, QRect(392, 71, 228, 76), 9},
     {Box::Comp, "CompBox", "Components", Box::Window, QRect(629, 71, 150, 77), 10},
@@ -60,9 +60,9 @@ const BoxSpec kBoxes[] = {
     {Box::Ill, "IllBox", "Illusion", Box::School, QRect(34, 331, 331, 77), 0, 5},
 };
 
-const BoxSpec& SpecOf(Box box)
+const BoxDef& DefOf(Box box)
 {
-    return *std::find_if(std::begin(kBoxes), std::end(kBoxes), [box](const BoxSpec& b) { return b.box == box; });
+    return *std::find_if(std::begin(kBoxes), std::end(kBoxes), [box](const BoxDef& b) { return b.box == box; });
 }
 
 // The control arrays: the group box that holds the members (the window for
@@ -72,7 +72,7 @@ using CheckHandler = void (FilterWdw::*)(OptionCheck&);
 using RadioHandler = void (FilterWdw::*)(OptionRadio&);
 using ToggleHandler = void (FilterWdw::*)(FieldToggle&);
 
-struct ArraySpec
+struct ArrayDef
 {
     Array array;
     const char* name;
@@ -80,7 +80,7 @@ struct ArraySpec
     std::variant<CheckHandler, RadioHandler, ToggleHandler> handler;
 };
 
-const ArraySpec kArrays[] = {
+const ArrayDef kArrays[] = {
     {Array::DescCheck, "DescCheck", Box::Desc, &FilterWdw::DescCheck_Action},
     {Array::levelChk, "levelChk", Box::Level, &FilterWdw::levelChk_Action},
     {Array::CompCheck, "CompCheck", Box::Comp, &FilterWdw::CompCheck_Action},
@@ -100,7 +100,7 @@ const ArraySpec kArrays[] = {
     {Array::FieldBevel, "FieldBevel", Box::Window, &FilterWdw::FieldBevel_Action},
 };
 
-const ArraySpec& SpecOf(Array array)
+const ArrayDef& DefOf(Array array)
 {
     return kArrays[size_t(array)];
 }
@@ -108,7 +108,7 @@ const ArraySpec& SpecOf(Array array)
 // The members of every array, in the order the window builds them (a later
 // control lies above an earlier one it overlaps). Left and top count from
 // the window's top left; every option is 16 high, every toggle 22.
-struct MemberSpec
+struct MemberDef
 {
     Array array;
     int index;
@@ -120,7 +120,7 @@ struct MemberSpec
     bool hidden = false;
 };
 
-const MemberSpec kMembers[] = {
+const MemberDef kMembers[] = {
     {Array::DescCheck, 0, "Acid", 33, 450, 70, 0},
     {Array::DescCheck, 1, "Air", 33, 478, 70, 1},
     {Array::DescCheck, 2, "Chaotic", 33, 506, 70, 2},
@@ -266,7 +266,7 @@ const MemberSpec kMembers[] = {
 // The top left of a box in window coordinates (the window's own is 0, 0).
 QPoint WindowOrigin(Box box)
 {
-    return box == Box::Window ? QPoint(0, 0) : SpecOf(box).rect.topLeft();
+    return box == Box::Window ? QPoint(0, 0) : DefOf(box).rect.topLeft();
 }
 
 // The rectangle of a control given in window coordinates, relative to the
@@ -298,7 +298,7 @@ void SetBit(Bits& bits, int i, bool on)
 // settingsCount members the filter is refilled from when the field is
 // switched on (members past them are hidden and count for nothing), and the
 // field's filter.
-struct FilterWdw::FieldSpec
+struct FilterWdw::FieldDef
 {
     const char* caption;
     Box box;
@@ -307,7 +307,7 @@ struct FilterWdw::FieldSpec
     SLFilter& (*filter)(FilterWdw&);
 };
 
-const FilterWdw::FieldSpec FilterWdw::kFields[] = {
+const FilterWdw::FieldDef FilterWdw::kFields[] = {
     {"School", Box::School, Array::schoolChk, 9, [](FilterWdw& w) -> SLFilter& { return w.schoolFilter; }},
     {"Level", Box::Level, Array::levelChk, 10, [](FilterWdw& w) -> SLFilter& { return w.lvlFilter; }},
     {"Components", Box::Comp, Array::CompCheck, 6, [](FilterWdw& w) -> SLFilter& { return w.compFilter; }},
@@ -362,19 +362,19 @@ QGroupBox* FilterWdw::MakeBox(Box box)
     if (made)
         return made;
     // A parent is built before what it holds.
-    const BoxSpec& spec = SpecOf(box);
-    QWidget* parent = MakeBox(spec.parent);
-    made = new QGroupBox(QString::fromUtf8(spec.caption), parent ? parent : this);
-    made->setObjectName(QString::fromLatin1(spec.name));
-    made->setGeometry(InParent(spec.rect, spec.parent));
+    const BoxDef& def = DefOf(box);
+    QWidget* parent = MakeBox(def.parent);
+    made = new QGroupBox(QString::fromUtf8(def.caption), parent ? parent : this);
+    made->setObjectName(QString::fromLatin1(def.name));
+    made->setGeometry(InParent(def.rect, def.parent));
     made->setEnabled(false);
     return made;
 }
 
-void FilterWdw::MakeMember(int specIndex)
+void FilterWdw::MakeMember(int defIndex)
 {
-    const MemberSpec& spec = kMembers[specIndex];
-    const ArraySpec& array = SpecOf(spec.array);
+    const MemberDef& def = kMembers[defIndex];
+    const ArrayDef& array = DefOf(def.array);
     QWidget* parent = MakeBox(array.box);
     if (!parent)
         parent = this;
@@ -382,25 +382,25 @@ void FilterWdw::MakeMember(int specIndex)
     QAbstractButton* button = nullptr;
     int height = kOptionHeight;
     if (const auto* handler = std::get_if<CheckHandler>(&array.handler)) {
-        auto* box = new OptionCheck(spec.index, parent);
+        auto* box = new OptionCheck(def.index, parent);
         connect(box, &QCheckBox::toggled, this, [this, box, h = *handler] { (this->*h)(*box); });
         button = box;
     } else if (const auto* handler = std::get_if<RadioHandler>(&array.handler)) {
-        auto* radio = new OptionRadio(spec.index, parent);
+        auto* radio = new OptionRadio(def.index, parent);
         // Each pair is exclusive on its own, whatever else shares its parent.
-        QButtonGroup*& group = m_radioGroups[size_t(spec.array)];
+        QButtonGroup*& group = m_radioGroups[size_t(def.array)];
         if (!group) {
             group = new QButtonGroup(this);
             group->setExclusive(true);
         }
-        group->addButton(radio, spec.index);
+        group->addButton(radio, def.index);
         connect(radio, &QRadioButton::toggled, this, [this, radio, h = *handler](bool chosen) {
             if (chosen)
                 (this->*h)(*radio);
         });
         button = radio;
     } else {
-        auto* toggle = new FieldToggle(spec.index, parent);
+        auto* toggle = new FieldToggle(def.index, parent);
         toggle->setCheckable(true);
         toggle->setAutoDefault(false);
         toggle->setFocusPolicy(Qt::NoFocus);
@@ -415,15 +415,15 @@ void FilterWdw::MakeMember(int specIndex)
     if (!std::holds_alternative<ToggleHandler>(array.handler))
         UseOptionFont(button);
 
-    button->setObjectName(QString::fromLatin1(array.name) + QString::number(spec.index));
-    button->setText(QString::fromUtf8(spec.caption));
-    button->setGeometry(InParent(QRect(spec.left, spec.top, spec.width, height), array.box));
-    if (spec.hidden) {
+    button->setObjectName(QString::fromLatin1(array.name) + QString::number(def.index));
+    button->setText(QString::fromUtf8(def.caption));
+    button->setGeometry(InParent(QRect(def.left, def.top, def.width, height), array.box));
+    if (def.hidden) {
         button->setVisible(false);
         button->setEnabled(false);
     }
-    QList<QAbstractButton*>& members = m_members[size_t(spec.array)];
-    Q_ASSERT(members.size() == spec.index);
+    QList<QAbstractButton*>& members = m_members[size_t(def.array)];
+    Q_ASSERT(members.size() == def.index);
     members.append(button);
 }
 
@@ -440,12 +440,12 @@ void FilterWdw::ChainFocus()
     };
     const auto stopsIn = [this](Box parent) {
         QList<Stop> stops;
-        for (const BoxSpec& b : kBoxes) {
+        for (const BoxDef& b : kBoxes) {
             if (b.parent == parent)
                 stops.append({b.tab, nullptr, b.box});
         }
-        for (const MemberSpec& m : kMembers) {
-            if (SpecOf(m.array).box == parent)
+        for (const MemberDef& m : kMembers) {
+            if (DefOf(m.array).box == parent)
                 stops.append({m.tab, Member(m.array, m.index), parent});
         }
         std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.tab < b.tab; });
@@ -516,7 +516,7 @@ void FilterWdw::CurrentClass(const QString& className)
 
 const SLFilter* FilterWdw::FieldFilter(const QString& caption) const
 {
-    const FieldSpec* field = FieldFor(caption);
+    const FieldDef* field = FieldFor(caption);
     return field ? &field->filter(const_cast<FilterWdw&>(*this)) : nullptr;
 }
 
@@ -527,9 +527,9 @@ bool FilterWdw::Event_CancelClose(bool appQuitting)
 
 // ---- Field switching --------------------------------------------------------
 
-const FilterWdw::FieldSpec* FilterWdw::FieldFor(const QString& caption)
+const FilterWdw::FieldDef* FilterWdw::FieldFor(const QString& caption)
 {
-    for (const FieldSpec& field : kFields) {
+    for (const FieldDef& field : kFields) {
         if (caption.compare(QLatin1String(field.caption), Qt::CaseInsensitive) == 0)
             return &field;
     }
@@ -538,7 +538,7 @@ const FilterWdw::FieldSpec* FilterWdw::FieldFor(const QString& caption)
 
 int FilterWdw::SettingsCount(Array array)
 {
-    for (const FieldSpec& field : kFields) {
+    for (const FieldDef& field : kFields) {
         if (field.options == array)
             return field.settingsCount;
     }
@@ -555,7 +555,7 @@ QStringList FilterWdw::CheckedCaptions(Array array) const
     return captions;
 }
 
-FieldSettings FilterWdw::SettingsFor(const FieldSpec& field) const
+FieldSettings FilterWdw::SettingsFor(const FieldDef& field) const
 {
     FieldSettings settings;
     for (int i = 0; i < field.settingsCount; ++i) {
@@ -581,7 +581,7 @@ FieldSettings FilterWdw::SettingsFor(const FieldSpec& field) const
 void FilterWdw::FieldBevel_Action(FieldToggle& toggle)
 {
     const QString caption = toggle.text();
-    const FieldSpec* field = FieldFor(caption);
+    const FieldDef* field = FieldFor(caption);
     if (!field)
         return;
     SLFilter& filter = field->filter(*this);
@@ -647,7 +647,7 @@ void FilterWdw::schoolChk_Action(OptionCheck& box)
         schoolFilter.AddSchool(box.text());
     else
         schoolFilter.RemoveSchool(box.text());
-    for (const BoxSpec& group : kBoxes) {
+    for (const BoxDef& group : kBoxes) {
         if (group.enabledBy == box.Index())
             GroupBox(group.box)->setEnabled(ticked);
     }

@@ -166,19 +166,19 @@ protected:
     void Event_Open();
 
 private:
-    struct FieldSpec;
-    static const FieldSpec kFields[];
+    struct FieldDef;
+    static const FieldDef kFields[];
 
     void CreateControls();
     QGroupBox* MakeBox(Box box);
-    void MakeMember(int specIndex);
+    void MakeMember(int defIndex);
     void ChainFocus();
 
     OptionCheck* Check(Array array, int index) const;
     OptionRadio* Radio(Array array, int index) const;
-    static const FieldSpec* FieldFor(const QString& caption);
+    static const FieldDef* FieldFor(const QString& caption);
     static int SettingsCount(Array array);
-    FieldSettings SettingsFor(const FieldSpec& field) const;
+    FieldSettings SettingsFor(const FieldDef& field) const;
     QStringList CheckedCaptions(Array array) const;
 
     template <class Bits>

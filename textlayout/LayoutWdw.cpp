@@ -27,7 +27,7 @@ enum class Kind { TextArea, Field, Check, Button };
 // What a text area has beyond plain editing.
 enum AreaFlag { HScroll = 1, VScroll = 2, AcceptsTabs = 4, ReadOnly = 8 };
 
-struct ControlSpec
+struct ControlDef
 {
     const char* name;
     Kind kind;
@@ -37,7 +37,7 @@ struct ControlSpec
 };
 
 // The window's controls in focus order, in window coordinates.
-const ControlSpec kControls[] = {
+const ControlDef kControls[] = {
     {"FormatEdit", Kind::TextArea, QRect(20, 14, 362, 165), "", VScroll | AcceptsTabs},
     {"DividerEdit", Kind::Field, QRect(20, 191, 362, 22), "Divider text between each spell", 0},
     {"LayoutField", Kind::TextArea, QRect(400, 14, 400, 644), "", HScroll | VScroll | AcceptsTabs},
@@ -93,11 +93,11 @@ LayoutWdw::~LayoutWdw() = default;
 void LayoutWdw::BuildControls()
 {
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kControls) {
-        const QString text = QString::fromUtf8(spec.text);
+    for (const ControlDef& def : kControls) {
+        const QString text = QString::fromUtf8(def.text);
         QWidget* w = nullptr;
-        switch (spec.kind) {
-        case Kind::TextArea: w = NewTextArea(spec.areaFlags, this); break;
+        switch (def.kind) {
+        case Kind::TextArea: w = NewTextArea(def.areaFlags, this); break;
         case Kind::Field: {
             auto* field = new QLineEdit(this);
             field->setPlaceholderText(text);
@@ -112,8 +112,8 @@ void LayoutWdw::BuildControls()
             break;
         }
         }
-        w->setObjectName(QString::fromLatin1(spec.name));
-        w->setGeometry(spec.rect);
+        w->setObjectName(QString::fromLatin1(def.name));
+        w->setGeometry(def.rect);
         if (previous)
             setTabOrder(previous, w);
         previous = w;
