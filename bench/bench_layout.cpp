@@ -11,10 +11,10 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/TraceSink.h"
 #include "spellmodel/SpellListModule.h"
+#include "textlayout/LayoutDocument.h"
 #include "textlayout/LayoutRun.h"
 #include "textlayout/LayoutWdw.h"
 #include "textlayout/RtfWriter.h"
-#include "textlayout/StyleTokens.h"
 
 #include "BenchSession.h"
 #include "BenchSupport.h"
@@ -47,11 +47,11 @@ const QString kTemplate = QStringLiteral(
     ":I:Saving Throw::::/I: :ST:; :I:Spell Resistance::::/I: :SR:");
 
 // The trace as the hidden debug window keeps it: the text, until someone
-// looks.
+// looks, in the room the last trace took.
 class KeptTrace : public TraceSink
 {
 public:
-    void ClearTrace() override { m_text.clear(); }
+    void ClearTrace() override { m_text.resize(0); }
     void AppendTrace(const QString& text) override { m_text += text; }
 
 private:
@@ -60,20 +60,26 @@ private:
 
 void bareWork(benchmark::State& state)
 {
+    // One string, its room kept from run to run, as the trace keeps its own.
+    QString output;
     for (auto _ : state) {
-        QString output;
+        output.resize(0);
         LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&output](const QString& text) { output += text; });
         benchmark::DoNotOptimize(output);
     }
 }
 
 // What holding the laid-out text in a text document costs by itself: the
-// plain output of a run put into an empty document, as one piece.
+// plain output of a run, in the paragraphs that the output area holds it
+// in, put into an empty document as one piece.
 void documentFloor(benchmark::State& state)
 {
     QString laidOut;
     LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const QString& text) { laidOut += text; });
-    const QString text = StyleTokens::RemoveStyledStuff(laidOut);
+    QTextDocument area;
+    LayoutDocument::SetPlainPass(area, laidOut);
+    // Paragraph separators between the paragraphs, line separators within.
+    const QString text = area.toRawText();
     for (auto _ : state) {
         QTextDocument document;
         document.setPlainText(text);
@@ -84,6 +90,9 @@ void documentFloor(benchmark::State& state)
 void layout(benchmark::State& state, LayoutWdw* window, bool styled)
 {
     window->StyledCheck()->setChecked(styled);
+    // The first run after a change finds the trace without the room a run
+    // takes; the runs timed are the ones after it, as the user's next run.
+    window->DoLayout();
     for (auto _ : state)
         window->DoLayout();
     state.counters["characters"] = double(window->LayoutField()->document()->characterCount());

@@ -31,6 +31,37 @@ void WithoutUndo(QTextDocument& document, Fn write)
 
 const QString kRestFont = QStringLiteral("Times");
 
+// Turns the CRs of a text written into a document, piece after piece, into
+// the breaks the document gets. A document keeps a record for each
+// paragraph, so a long layout of short lines made of one paragraph per line
+// would cost the document far more than its text: a CR becomes a line break
+// within the paragraph until the paragraph holds kParagraphLength
+// characters, and a paragraph break after that. A CR with an LF after it
+// stays the one paragraph break it makes.
+class Breaks
+{
+public:
+    void Apply(QString& text)
+    {
+        qsizetype from = 0;
+        for (qsizetype cr; (cr = text.indexOf(u'\r', from)) >= 0; from = cr + 1) {
+            m_length += cr - from;
+            const bool crLf = cr + 1 < text.size() && text.at(cr + 1) == u'\n';
+            if (crLf || m_length >= kParagraphLength) {
+                m_length = 0;
+            } else {
+                text[cr] = QChar::LineSeparator;
+                ++m_length;
+            }
+        }
+        m_length += text.size() - from;
+    }
+
+private:
+    static constexpr qsizetype kParagraphLength = 1000;
+    qsizetype m_length = 0;
+};
+
 } // namespace
 
 QString RawText(const QTextDocument& document)
@@ -45,6 +76,11 @@ QString RawText(const QTextDocument& document)
 
 void SetPlainPass(QTextDocument& document, const QString& laidOut)
 {
+    SetPlainPass(document, StyleTokens::Whole(laidOut));
+}
+
+void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut)
+{
     // The result goes into the document in pieces of about this many
     // characters, each put together in one buffer.
     constexpr qsizetype kPiece = 64 * 1024;
@@ -52,8 +88,10 @@ void SetPlainPass(QTextDocument& document, const QString& laidOut)
         QString piece;
         piece.reserve(kPiece * 2);
         std::optional<QTextCursor> end;
+        Breaks breaks;
         const auto write = [&] {
             piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+            breaks.Apply(piece);
             if (end) {
                 end->insertText(piece);
             } else {
@@ -99,6 +137,11 @@ void AppendAsRaw(QString& raw, QStringView text)
 
 QString SetStyledText(QTextDocument& document, const QString& laidOut)
 {
+    return SetStyledText(document, StyleTokens::Whole(laidOut));
+}
+
+QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut)
+{
     // A text has few styles and many runs: each style's format is made once,
     // and the document finds a format it already holds at once.
     struct Known
@@ -126,19 +169,22 @@ QString SetStyledText(QTextDocument& document, const QString& laidOut)
     };
     QString text;
     WithoutUndo(document, [&] {
+        // Emptied at once, as setPlainText does, rather than piece by piece
+        // as removing the selected text would.
+        document.clear();
         QTextCursor cursor(&document);
         // One edit: the document lays itself out once, at the end.
         cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.removeSelectedText();
         cursor.setBlockCharFormat(QTextCharFormat());
         // Each piece has its protected colons turned back in one buffer,
         // kept from piece to piece, rather than in a copy of the whole text.
         QString piece;
+        Breaks breaks;
         const auto insert = [&](qsizetype start, qsizetype length, const QTextCharFormat& format) {
             piece.resize(0);
             piece.append(QStringView(text).sliced(start, length));
             piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+            breaks.Apply(piece);
             cursor.insertText(piece, format);
         };
         // Each run goes into the document as soon as the pass has found it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textlayout/StyleTokens.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,7 +11,11 @@ class QTextDocument;
 // The text areas' documents as the text layout reads and writes them: text
 // with CR line breaks, characters exactly as the document holds them (a
 // no-break space stays one), and the program's own writes kept out of the
-// undo history.
+// undo history. The passes write the text in paragraphs of about
+// a thousand characters, with line breaks (U+2028) within them: a document
+// keeps a record for each paragraph, and a long layout of short lines
+// would otherwise cost it far more than its text. Either break reads back
+// as a CR.
 namespace LayoutDocument {
 
 // The document's characters, each paragraph or line break a CR.
@@ -21,9 +27,10 @@ QString RawText(const QTextDocument& document);
 // other character as it is.
 void AppendAsRaw(QString& raw, QStringView text);
 
-// The plain pass over laidOut, written into the document: the same as
-// document.setPlainText(StyleTokens::RemoveStyledStuff(laidOut)), outside
-// the undo history and without holding the whole result beside laidOut.
+// The plain pass over laidOut, written into the document: the same text as
+// document.setPlainText(StyleTokens::RemoveStyledStuff(laidOut)) gives,
+// written outside the undo history and without holding the whole result.
+void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut);
 void SetPlainPass(QTextDocument& document, const QString& laidOut);
 
 // The styled pass over laidOut, written into the document: replaces the
@@ -33,6 +40,7 @@ void SetPlainPass(QTextDocument& document, const QString& laidOut);
 // switched off), and the characters after the runs in the font "Times" with
 // no size or style of their own. Answers the text without its tokens, its
 // protected colons kept.
+QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut);
 QString SetStyledText(QTextDocument& document, const QString& laidOut);
 
 // Runs write(), which writes the document through the functions above,

@@ -4,21 +4,21 @@
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/TemplateFiller.h"
 
-#include <QStringList>
 
 namespace LayoutRun {
 
 void Run(const QString& tmpl, const QString& divider, const Filter& passes, const Flush& flush)
 {
-    QStringList names;
-    const int last = SpellListModule::GetAllSpellNames(names);
+    // The records in name order, sorted once per change of the spell table:
+    // no lookup by name for each one.
+    const QList<SpellListModule::NamedSpell> spells = SpellListModule::GetAllSpells();
     // Nothing can change the divider while the run goes on, so it is read
     // and made ready once rather than once per name.
     const QString dividerText = LayoutTemplate::DividerText(divider);
     TemplateFiller filler(tmpl);
     QString collection;
-    for (int i = 0; i <= last; ++i) {
-        const std::shared_ptr<ClassSpell> spell = SpellListModule::GetSpell(names.at(i));
+    for (qsizetype i = 0; i < spells.size(); ++i) {
+        const std::shared_ptr<ClassSpell>& spell = spells.at(i).spell;
         if (passes && !passes(spell))
             continue;
         filler.FillInto(collection, spell);

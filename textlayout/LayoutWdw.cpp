@@ -187,13 +187,33 @@ void LayoutWdw::DoLayout()
             };
         }
         // Each flush would append to the output area, which the pass then
-        // replaces whole; nothing can show the area in between, so the
-        // flushes are gathered as the area would hold them, and the area is
-        // written once, by the pass.
-        QString laidOut;
-        LayoutRun::Run(tmpl, m_dividerEdit->text(), passes,
-                       [&laidOut](const QString& text) { LayoutDocument::AppendAsRaw(laidOut, text); });
-        SetTrace(laidOut);
+        // replaces whole; nothing can show the area in between, so each
+        // flush goes, as the area would hold it, straight into the trace and
+        // the pass, which writes the area.
+        if (m_trace)
+            m_trace->ClearTrace();
+        const QString divider = m_dividerEdit->text();
+        const StyleTokens::Source laidOut = [&](const StyleTokens::Feed& feed) {
+            // The trace takes the text in pieces of about this many
+            // characters: a debug window on show writes each piece it gets.
+            constexpr qsizetype kTracePiece = 64 * 1024;
+            QString raw;
+            QString trace;
+            LayoutRun::Run(tmpl, divider, passes, [&](const QString& text) {
+                raw.resize(0);
+                LayoutDocument::AppendAsRaw(raw, text);
+                feed(raw);
+                if (!m_trace)
+                    return;
+                trace += raw;
+                if (trace.size() >= kTracePiece) {
+                    m_trace->AppendTrace(trace);
+                    trace.resize(0);
+                }
+            });
+            if (m_trace && !trace.isEmpty())
+                m_trace->AppendTrace(trace);
+        };
         if (m_styledCheck->isChecked())
             ApplyStyled(laidOut);
         else
@@ -205,15 +225,16 @@ void LayoutWdw::ParseStyledStuff2()
 {
     const QString laidOut = LayoutDocument::RawText(*m_layoutField->document());
     SetTrace(laidOut);
-    ApplyStyled(laidOut);
+    ApplyStyled(StyleTokens::Whole(laidOut));
 }
 
 void LayoutWdw::RemoveStyledStuff()
 {
-    ApplyPlain(LayoutDocument::RawText(*m_layoutField->document()));
+    const QString laidOut = LayoutDocument::RawText(*m_layoutField->document());
+    ApplyPlain(StyleTokens::Whole(laidOut));
 }
 
-void LayoutWdw::ApplyStyled(const QString& laidOut)
+void LayoutWdw::ApplyStyled(const StyleTokens::Source& laidOut)
 {
     const QString withoutTokens = LayoutDocument::SetStyledText(*m_layoutField->document(), laidOut);
     if (m_trace) {
@@ -224,7 +245,7 @@ void LayoutWdw::ApplyStyled(const QString& laidOut)
     }
 }
 
-void LayoutWdw::ApplyPlain(const QString& laidOut)
+void LayoutWdw::ApplyPlain(const StyleTokens::Source& laidOut)
 {
     LayoutDocument::SetPlainPass(*m_layoutField->document(), laidOut);
 }

@@ -2,6 +2,8 @@
 
 #include "platform/AppWindow.h"
 
+#include "textlayout/StyleTokens.h"
+
 #include <QString>
 
 #include <functional>
@@ -101,8 +103,8 @@ private:
     void SetTrace(const QString& text);
     // The two passes over laidOut, the output area's text: the styled pass
     // traces its result, and either writes the output area.
-    void ApplyStyled(const QString& laidOut);
-    void ApplyPlain(const QString& laidOut);
+    void ApplyStyled(const StyleTokens::Source& laidOut);
+    void ApplyPlain(const StyleTokens::Source& laidOut);
     // Saves through body into file; on failure tells the user and answers
     // false.
     bool SaveTo(const QFileInfo& file, const std::function<bool(QIODevice&)>& body);

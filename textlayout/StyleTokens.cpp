@@ -68,28 +68,47 @@ bool apply(QStringView token, State& state)
 // The scan that both passes share. For each stretch of text between tokens
 // it calls text(stretch); for each token token(token) (both colons
 // included); and for the rest of the text from a colon that no later colon
-// follows, rest(rest).
+// follows, rest(rest). A stretch may come in several calls where pieces of
+// the source end within it.
 template <typename TextFn, typename TokenFn, typename RestFn>
-void scan(QStringView laidOut, TextFn text, TokenFn token, RestFn rest)
+void scan(const Source& laidOut, TextFn text, TokenFn token, RestFn rest)
 {
-    const qsizetype n = laidOut.size();
-    qsizetype p = 0;
-    while (p < n) {
-        const qsizetype open = laidOut.indexOf(u':', p);
-        if (open < 0) {
-            text(laidOut.sliced(p));
-            return;
+    // The text from a colon that no colon has followed yet: the start of a
+    // token, or of the rest. It is searched only in the pieces after it.
+    QString open;
+    laidOut([&](QStringView piece) {
+        const qsizetype n = piece.size();
+        qsizetype p = 0;
+        if (!open.isEmpty()) {
+            const qsizetype close = piece.indexOf(u':');
+            if (close < 0) {
+                open += piece;
+                return;
+            }
+            open += piece.first(close + 1);
+            token(QStringView(open));
+            open.resize(0);
+            p = close + 1;
         }
-        if (open > p)
-            text(laidOut.sliced(p, open - p));
-        const qsizetype close = laidOut.indexOf(u':', open + 1);
-        if (close < 0) {
-            rest(laidOut.sliced(open));
-            return;
+        while (p < n) {
+            const qsizetype colon = piece.indexOf(u':', p);
+            if (colon < 0) {
+                text(piece.sliced(p));
+                return;
+            }
+            if (colon > p)
+                text(piece.sliced(p, colon - p));
+            const qsizetype close = piece.indexOf(u':', colon + 1);
+            if (close < 0) {
+                open += piece.sliced(colon);
+                return;
+            }
+            token(piece.sliced(colon, close + 1 - colon));
+            p = close + 1;
         }
-        token(laidOut.sliced(open, close + 1 - open));
-        p = close + 1;
-    }
+    });
+    if (!open.isEmpty())
+        rest(QStringView(open));
 }
 
 } // namespace
@@ -100,13 +119,14 @@ Styled ParseStyledStuff2(const QString& laidOut)
     // A run starts at the text's start or after a token, and every token
     // takes two colons.
     out.runs.reserve(laidOut.count(u':') / 2 + 1);
-    out.styledLength = ParseStyledStuff2(laidOut, out.text, [&out](const StyleRun& run) { out.runs.append(run); });
+    out.text.reserve(laidOut.size());
+    out.styledLength =
+        ParseStyledStuff2(Whole(laidOut), out.text, [&out](const StyleRun& run) { out.runs.append(run); });
     return out;
 }
 
-qsizetype ParseStyledStuff2(const QString& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone)
+qsizetype ParseStyledStuff2(const Source& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone)
 {
-    text.reserve(laidOut.size());
     State state;
     StyleRun run;
     bool inRun = false;
@@ -138,11 +158,16 @@ QString RemoveStyledStuff(const QString& laidOut)
 {
     QString out;
     out.reserve(laidOut.size());
-    RemoveStyledStuff(laidOut, [&out](QStringView piece) { out += piece; });
+    RemoveStyledStuff(Whole(laidOut), [&out](QStringView piece) { out += piece; });
     return RestoreColons(std::move(out));
 }
 
-void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep)
+Source Whole(const QString& laidOut)
+{
+    return [&laidOut](const Feed& feed) { feed(laidOut); };
+}
+
+void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
 {
     State ignored;
     scan(

@@ -28,6 +28,12 @@ struct StyleRun
     bool operator==(const StyleRun&) const = default;
 };
 
+// Laid-out text handed over piece by piece, as a run makes it: source(feed)
+// calls feed with each piece in order. The passes find in it exactly what
+// they find in the pieces joined, a token that spans pieces included.
+using Feed = std::function<void(QStringView piece)>;
+using Source = std::function<void(const Feed& feed)>;
+
 // What the styled pass makes of laid-out text.
 struct Styled
 {
@@ -45,20 +51,24 @@ struct Styled
 // 12-point "Helvetica". Any other token has no effect.
 Styled ParseStyledStuff2(const QString& laidOut);
 
-// The same pass for a text too long to keep a list of all its runs: appends
-// the text without its tokens to text (empty at the start), hands each run
-// to runDone, in text order, as soon as the next one starts (or the text
-// ends), and answers the styled length.
-qsizetype ParseStyledStuff2(const QString& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone);
+// The same pass for a text too long to keep a list of all its runs, or
+// one given piece by piece: appends the text without its tokens to text
+// (empty at the start), hands each run to runDone, in text order, as soon as
+// the next one starts (or the text ends), and answers the styled length.
+qsizetype ParseStyledStuff2(const Source& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone);
 
 // The plain pass: removes exactly the style tokens that the styled pass
 // applies, found by the same scan, keeps every other text (other tokens
 // included), and turns every protected colon into ":".
 QString RemoveStyledStuff(const QString& laidOut);
 
-// The same pass for a text too long to hold twice: hands the text it keeps
-// to keep, a piece at a time, in order, with the protected colons still in.
-void RemoveStyledStuff(const QString& laidOut, const std::function<void(QStringView piece)>& keep);
+// The same pass for a text too long to hold twice, or one given piece by
+// piece: hands the text it keeps to keep, a piece at a time, in order, with
+// the protected colons still in.
+void RemoveStyledStuff(const Source& laidOut, const Feed& keep);
+
+// laidOut as a source of one piece; laidOut must outlive the source.
+Source Whole(const QString& laidOut);
 
 // text with every protected colon turned into ":".
 QString RestoreColons(QString text);

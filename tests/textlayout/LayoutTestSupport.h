@@ -167,7 +167,10 @@ inline QString Describe(const QTextDocument& document)
             if (f.hasProperty(QTextFormat::FontFamilies))
                 font = f.fontFamilies().toStringList().join(u'/');
             const bool bold = f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() >= QFont::Bold;
-            d.add(fragment.text(), DescribeStyle(bold, f.fontItalic(), f.fontUnderline(), size, font));
+            // A line break within a paragraph reads as a CR, as a paragraph
+            // break does.
+            d.add(QString(fragment.text()).replace(QChar::LineSeparator, u'\r'),
+                  DescribeStyle(bold, f.fontItalic(), f.fontUnderline(), size, font));
         }
     }
     return d.result();

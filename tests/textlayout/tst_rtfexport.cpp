@@ -66,8 +66,9 @@ QList<flatodf::Char> Shown(const QTextDocument& document)
             const QFont font = it.fragment().charFormat().font().resolve(base);
             const CharStyle style{font.family().isEmpty() ? base.family() : font.family(), font.pointSizeF(),
                                   font.bold(), font.italic(), font.underline()};
+            // A line break within a paragraph is a paragraph break in RTF.
             for (const QChar c : it.fragment().text())
-                chars.append(flatodf::Char{c, style});
+                chars.append(flatodf::Char{c == QChar::LineSeparator ? QChar(u'\r') : c, style});
         }
     }
     // A reader ends the document with the paragraph that the last "\par"

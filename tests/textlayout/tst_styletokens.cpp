@@ -9,6 +9,21 @@
 
 using layouttest::Describe;
 
+namespace {
+
+// laidOut handed over in pieces of size characters (the last one shorter).
+StyleTokens::Source InPieces(const QString& laidOut, qsizetype size)
+{
+    return [&laidOut, size](const StyleTokens::Feed& feed) {
+        for (qsizetype i = 0; i < laidOut.size(); i += size)
+            feed(QStringView(laidOut).mid(i, size));
+    };
+}
+
+constexpr qsizetype kPieceSizes[] = {1, 2, 3, 7};
+
+} // namespace
+
 class TestStyleTokens : public QObject
 {
     Q_OBJECT
@@ -47,6 +62,15 @@ private slots:
         QFETCH(QString, laidOut);
         QFETCH(QString, expected);
         QCOMPARE(Describe(StyleTokens::ParseStyledStuff2(laidOut)), expected);
+        // The same text handed over in pieces, tokens cut in two included.
+        for (const qsizetype size : kPieceSizes) {
+            StyleTokens::Styled styled;
+            styled.styledLength = StyleTokens::ParseStyledStuff2(
+                InPieces(laidOut, size), styled.text, [&styled](const StyleTokens::StyleRun& run) {
+                    styled.runs.append(run);
+                });
+            QCOMPARE(Describe(styled), expected);
+        }
     }
 
     void styledPass_keepsProtectedColonsForTheTrace()
@@ -79,6 +103,11 @@ private slots:
         QFETCH(QString, laidOut);
         QFETCH(QString, expected);
         QCOMPARE(StyleTokens::RemoveStyledStuff(laidOut), expected);
+        for (const qsizetype size : kPieceSizes) {
+            QString kept;
+            StyleTokens::RemoveStyledStuff(InPieces(laidOut, size), [&kept](QStringView piece) { kept += piece; });
+            QCOMPARE(StyleTokens::RestoreColons(kept), expected);
+        }
     }
 
     void tokenSize_data()
@@ -188,16 +217,10 @@ private slots:
         inPieces.setPlainText(QStringLiteral("old"));
         LayoutDocument::SetPlainPass(inPieces, laidOut);
 
-        QCOMPARE(inPieces.blockCount(), whole.blockCount());
         QCOMPARE(LayoutDocument::RawText(inPieces), LayoutDocument::RawText(whole));
-        for (QTextBlock a = inPieces.begin(), b = whole.begin(); a.isValid(); a = a.next(), b = b.next()) {
-            QCOMPARE(a.charFormat(), b.charFormat());
-            QCOMPARE(a.blockFormat(), b.blockFormat());
-            for (QTextBlock::iterator i = a.begin(), j = b.begin(); !i.atEnd(); ++i, ++j) {
-                QVERIFY(!j.atEnd());
-                QCOMPARE(i.fragment().charFormat(), j.fragment().charFormat());
-            }
-        }
+        QCOMPARE(layouttest::Describe(inPieces), layouttest::Describe(whole));
+        for (QTextBlock a = inPieces.begin(); a.isValid(); a = a.next())
+            QCOMPARE(a.blockFormat(), whole.begin().blockFormat());
         QVERIFY(!inPieces.isUndoAvailable());
     }
 
@@ -217,6 +240,39 @@ private slots:
         QCOMPARE(Describe(document), QStringLiteral(":open{'Times'}"));
         QCOMPARE(LayoutDocument::SetStyledText(document, QString()), QString());
         QCOMPARE(LayoutDocument::RawText(document), QString());
+    }
+
+    // A long layout of short lines is held in paragraphs of at least a
+    // thousand characters, its lines broken within them; the text reads
+    // back as it was, and a CR LF pair stays one paragraph break.
+    void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("plain pass") << false;
+        QTest::newRow("styled pass") << true;
+    }
+
+    void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore()
+    {
+        QFETCH(bool, styled);
+        // 400 lines of 8 characters and a CR, a line of 1,500, then a CR LF.
+        const QString laidOut =
+            QStringLiteral(":B:abcd:/B:efgh\r").repeated(400) + QString(1500, u'x') + QStringLiteral("\ry\r\nz");
+        QTextDocument document;
+        if (styled)
+            LayoutDocument::SetStyledText(document, laidOut);
+        else
+            LayoutDocument::SetPlainPass(document, laidOut);
+
+        QCOMPARE(LayoutDocument::RawText(document),
+                 QStringLiteral("abcdefgh\r").repeated(400) + QString(1500, u'x') + QStringLiteral("\ry\rz"));
+        // 112 lines make the first paragraph that reaches 1,000 characters
+        // (1,007 with the line breaks); the last 64 lines run on into the
+        // long line.
+        QList<int> lengths;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            lengths.append(block.length() - 1);
+        QCOMPARE(lengths, QList<int>({1007, 1007, 1007, 64 * 9 + 1500, 1, 1}));
     }
 };
 
