@@ -92,10 +92,20 @@ void releaseFreeMemory()
 void CollectingReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (run.iterations > 0)
-            m_ms[run.benchmark_name()] = run.real_accumulated_time * 1000.0 / double(run.iterations);
+        if (run.iterations <= 0)
+            continue;
+        const double ms = run.real_accumulated_time * 1000.0 / double(run.iterations);
+        if (run.run_type != Run::RT_Aggregate)
+            m_ms[run.benchmark_name()] = ms;
+        else if (run.aggregate_name == "median")
+            m_ms[run.run_name.str()] = ms;
     }
     ConsoleReporter::ReportRuns(runs);
+}
+
+void reportMedian(benchmark::internal::Benchmark* benchmark, int repetitions)
+{
+    benchmark->Repetitions(repetitions)->DisplayAggregatesOnly(true);
 }
 
 double CollectingReporter::milliseconds(const std::string& name) const

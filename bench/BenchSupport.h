@@ -31,13 +31,17 @@ std::string sizeSuffix(int n);
 // Registers fn(state, args...) as the benchmark name, run iterations times
 // and reported in milliseconds of real time.
 template <typename Fn, typename... Args>
-void registerTimed(const std::string& name, int iterations, Fn&& fn, Args&&... args)
+benchmark::internal::Benchmark* registerTimed(const std::string& name, int iterations, Fn&& fn, Args&&... args)
 {
-    benchmark::RegisterBenchmark(name.c_str(), std::forward<Fn>(fn), std::forward<Args>(args)...)
+    return benchmark::RegisterBenchmark(name.c_str(), std::forward<Fn>(fn), std::forward<Args>(args)...)
         ->Iterations(iterations)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
+
+// Has the benchmark run repetitions times and reported by its median: on a
+// machine shared with other work, one slow repetition then moves nothing.
+void reportMedian(benchmark::internal::Benchmark* benchmark, int repetitions);
 
 // The process's resident memory now, and its peak since the last reset
 // (since the start when the system cannot reset it), in bytes.
@@ -51,7 +55,7 @@ bool resetPeakMemory();
 void releaseFreeMemory();
 
 // Reports to the console as usual and keeps each benchmark's real time per
-// iteration.
+// iteration (the median's, for a benchmark reported by its median).
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:

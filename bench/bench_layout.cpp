@@ -34,6 +34,9 @@
 
 namespace {
 
+// Each benchmark runs this many times and counts by its median.
+constexpr int kRepetitions = 3;
+
 // A template such as a user writes: a bold name line, then one stat per
 // line with its label in italics.
 const QString kTemplate = QStringLiteral(
@@ -148,12 +151,15 @@ int main(int argc, char** argv)
 
         const int iterations = n >= 50000 ? 3 : 10;
         const std::string suffix = bench::sizeSuffix(n);
-        bench::registerTimed("BareWork" + suffix, iterations, bareWork);
-        bench::registerTimed("DocumentFloor" + suffix, iterations, documentFloor);
-        bench::registerTimed("LayoutPlain" + suffix, iterations, layout, &window, false);
+        const auto timed = [&](const std::string& name, auto&&... args) {
+            bench::reportMedian(bench::registerTimed(name + suffix, iterations, args...), kRepetitions);
+        };
+        timed("BareWork", bareWork);
+        timed("DocumentFloor", documentFloor);
+        timed("LayoutPlain", layout, &window, false);
         // The export runs on what the styled run left in the output area.
-        bench::registerTimed("LayoutStyled" + suffix, iterations, layout, &window, true);
-        bench::registerTimed("ExportRtf" + suffix, iterations, exportRtf, &window, folder.filePath("SpellList.rtf"));
+        timed("LayoutStyled", layout, &window, true);
+        timed("ExportRtf", exportRtf, &window, folder.filePath("SpellList.rtf"));
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
 

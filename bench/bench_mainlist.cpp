@@ -28,12 +28,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,19 +125,57 @@ void switchFields(FilterWdw* fw, bool on)
     fw->EffRadio(1)->click();
 }
 
-// Reload with "Use Filters" ticked and "Wizard" chosen, with every field of
-// the filter window switched on or none.
-void reloadFiltered(benchmark::State& state, SpellListWdw* window, FilterWdw* fw, bool allFields, int* rows)
+// What reloadFiltered measured.
+struct FilteredTimes
+{
+    double noField = 0;   // median ms of a rebuild with no field switched on
+    double allFields = 0; // the same with all twelve
+    double firstAll = 0;  // ms of the first rebuild with all twelve
+    int rows = 0;         // rows listed with all twelve
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Reload with "Use Filters" ticked and "Wizard" chosen, with no field of the
+// filter window switched on and with all twelve, one after the other in each
+// iteration, so that the ups and downs of a shared machine fall on both
+// alike; each counts by its median. Each is timed after one rebuild of its
+// own, as the user's next rebuild: the first rebuild after a switch also
+// rewrites the rows that changed, and the very first with the fields on
+// works out what each record keeps for the filters (timed on its own).
+void reloadFiltered(benchmark::State& state, SpellListWdw* window, FilterWdw* fw, FilteredTimes* out)
 {
     window->ClassPopup()->setCurrentIndex(window->ClassPopup()->findText(QStringLiteral("Wizard")));
     window->UseFilterCheck()->setChecked(true);
-    switchFields(fw, allFields);
-    if (fw->ActiveFields().size() != (allFields ? kFieldCount : 0))
-        bench::fail("the filter window's fields did not switch");
-    for (auto _ : state)
-        window->Reload();
-    *rows = window->Model()->rowCount();
-    state.counters["rows"] = *rows;
+    std::vector<double> ms[2];
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        for (const bool all : {false, true}) {
+            switchFields(fw, all);
+            if (fw->ActiveFields().size() != (all ? kFieldCount : 0))
+                bench::fail("the filter window's fields did not switch");
+            timer.start();
+            window->Reload();
+            if (all && out->firstAll == 0)
+                out->firstAll = double(timer.nsecsElapsed()) / 1e6;
+            timer.start();
+            window->Reload();
+            ms[all].push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (all)
+                out->rows = window->Model()->rowCount();
+        }
+    }
+    out->noField = median(ms[false]);
+    out->allFields = median(ms[true]);
+    state.counters["no field ms"] = out->noField;
+    state.counters["all 12 ms"] = out->allFields;
+    state.counters["rows"] = out->rows;
     window->UseFilterCheck()->setChecked(false);
     switchFields(fw, false);
 }
@@ -149,18 +190,18 @@ void askEveryFilter(benchmark::State& state, FilterWdw* fw)
     for (const char* caption : kFieldCaptions)
         filters.append(fw->FieldFilter(QString::fromLatin1(caption)));
     for (auto _ : state) {
-        QStringList names;
-        const int last = SpellListModule::GetAllSpellNames(names);
-        for (int i = 0; i <= last; ++i) {
-            const auto spell = SpellListModule::GetSpell(names.at(i));
+        for (const SpellListModule::NamedSpell& named : SpellListModule::GetAllSpells()) {
             for (const SLFilter* filter : filters)
-                benchmark::DoNotOptimize(filter->PassesFilter(spell));
+                benchmark::DoNotOptimize(filter->PassesFilter(named.spell));
         }
     }
     switchFields(fw, false);
 }
 
 } // namespace
+
+// The filter window's asking runs this many times and counts by its median.
+constexpr int kRepetitions = 3;
 
 int main(int argc, char** argv)
 {
@@ -190,12 +231,11 @@ int main(int argc, char** argv)
         // The filter window's share of a rebuild, over a list whose spells
         // nearly all pass every field.
         program = bench::startProgram(folder, n, SyntheticMix::EveryField);
-        int rows[2] = {0, 0};
-        for (bool all : {false, true}) {
-            bench::registerTimed("ReloadFiltered" + size + (all ? "/AllFields" : "/NoField"), iterations,
-                                 reloadFiltered, program->mainWdw, program->fw, all, &rows[all]);
-        }
-        bench::registerTimed("AskEveryFilter" + size, iterations, askEveryFilter, program->fw);
+        FilteredTimes filtered;
+        bench::registerTimed("ReloadFiltered" + size, n >= 50000 ? 9 : 21, reloadFiltered, program->mainWdw,
+                             program->fw, &filtered);
+        bench::reportMedian(bench::registerTimed("AskEveryFilter" + size, iterations, askEveryFilter, program->fw),
+                            kRepetitions);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
         program.reset();
@@ -213,20 +253,21 @@ int main(int argc, char** argv)
             summary += line;
         }
         {
-            const double none = reporter.milliseconds("ReloadFiltered" + size + "/NoField/iterations");
-            const double all = reporter.milliseconds("ReloadFiltered" + size + "/AllFields/iterations");
+            const double none = filtered.noField;
+            const double all = filtered.allFields;
             const double ask = reporter.milliseconds("AskEveryFilter" + size + "/iterations");
             char line[160];
-            std::snprintf(line, sizeof line, "%-8d %12.1f %12.1f %8d %7.2f %12.1f %14.2f\n", n, none, all, rows[1],
-                          none > 0 ? all / none : 0.0, ask, none > 0 ? (none + ask) / none : 0.0);
+            std::snprintf(line, sizeof line, "%-8d %12.1f %12.1f %8d %7.2f %12.1f %14.2f %12.1f\n", n, none, all,
+                          filtered.rows, none > 0 ? all / none : 0.0, ask, none > 0 ? (none + ask) / none : 0.0,
+                          filtered.firstAll);
             filterSummary += line;
         }
     }
     std::printf("\n%-8s %-8s %10s %10s %7s\n%s", "spells", "class", "bare ms", "Reload ms", "ratio",
                 summary.c_str());
-    std::printf("\nWith \"Use Filters\" ticked and Wizard chosen:\n%-8s %12s %12s %8s %7s %12s %14s\n%s",
+    std::printf("\nWith \"Use Filters\" ticked and Wizard chosen:\n%-8s %12s %12s %8s %7s %12s %14s %12s\n%s",
                 "spells", "no field ms", "all 12 ms", "rows", "ratio", "ask all ms", "(none+ask)/none",
-                filterSummary.c_str());
+                "first all ms", filterSummary.c_str());
     benchmark::Shutdown();
     return 0;
 }
