@@ -23,19 +23,24 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Each benchmark runs this many times and counts by its median.
-constexpr int kRepetitions = 3;
+// The rounds the sizes take turns in.
+constexpr int kRounds = 3;
 
 // A template such as a user writes: a bold name line, then one stat per
 // line with its label in italics.
@@ -90,6 +95,35 @@ void documentFloor(benchmark::State& state)
     }
 }
 
+// What holding the styled output in a text document costs by itself: the
+// fragments of a styled run's output area (each a stretch of one character
+// format), put one after the other into an empty document.
+void styledDocumentFloor(benchmark::State& state)
+{
+    QString laidOut;
+    LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const QString& text) { laidOut += text; });
+    QTextDocument area;
+    LayoutDocument::SetStyledText(area, laidOut);
+    QList<std::pair<QString, QTextCharFormat>> fragments;
+    for (QTextBlock block = area.begin(); block.isValid(); block = block.next()) {
+        if (block != area.begin())
+            fragments.append({QString(QChar::ParagraphSeparator), fragments.last().second});
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            fragments.append({it.fragment().text(), it.fragment().charFormat()});
+    }
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setUndoRedoEnabled(false);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        for (const auto& [text, format] : fragments)
+            cursor.insertText(text, format);
+        cursor.endEditBlock();
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.counters["fragments"] = double(fragments.size());
+}
+
 void layout(benchmark::State& state, LayoutWdw* window, bool styled)
 {
     window->StyledCheck()->setChecked(styled);
@@ -113,15 +147,42 @@ void exportRtf(benchmark::State& state, LayoutWdw* window, QString path)
     state.counters["bytes"] = double(bytes);
 }
 
-void loadList(const QString& folder, int count)
+void loadList(const QString& path)
 {
-    const QString path = folder + "/spells.txt";
-    if (WriteSyntheticSpellList(path, count) <= 0)
-        bench::fail("cannot write the synthetic list");
     SpellListModule::ResetForTesting();
     if (SpellListModule::LoadSpellFile(QFileInfo(path)) != 0)
         bench::fail("cannot load the synthetic list");
-    SpellListModule::CreateClassSpell(QStringLiteral("spells.txt"));
+    SpellListModule::CreateClassSpell(QFileInfo(path).fileName());
+}
+
+struct Row
+{
+    int n = 0;
+    double bare = 0, document = 0, plain = 0, styled = 0, rtf = 0;
+};
+
+// Row by row, each figure the median of the rounds' figures.
+Row medianOf(const QList<Row>& rounds)
+{
+    const auto median = [&rounds](double Row::*figure) {
+        std::vector<double> values;
+        for (const Row& r : rounds)
+            values.push_back(r.*figure);
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    return Row{rounds.isEmpty() ? 0 : rounds.first().n, median(&Row::bare), median(&Row::document),
+               median(&Row::plain),  median(&Row::styled), median(&Row::rtf)};
+}
+
+void printRows(const QList<Row>& rows)
+{
+    std::printf("%-8s %9s %9s %9s %9s %9s %13s %13s\n", "spells", "bare ms", "doc ms", "plain ms", "styled ms",
+                "RTF ms", "styled/plain", "plain/floor");
+    for (const Row& r : rows)
+        std::printf("%-8d %9.1f %9.1f %9.1f %9.1f %9.1f %13.2f %13.2f\n", r.n, r.bare, r.document, r.plain,
+                    r.styled, r.rtf, r.plain > 0 ? r.styled / r.plain : 0.0,
+                    r.bare + r.document > 0 ? r.plain / (r.bare + r.document) : 0.0);
 }
 
 } // namespace
@@ -135,49 +196,64 @@ int main(int argc, char** argv)
     if (!folder.isValid())
         bench::fail("no temporary folder");
 
-    bench::CollectingReporter reporter;
-    struct Row
-    {
-        int n;
-        double bare, document, plain, styled, rtf;
-    };
-    QList<Row> rows;
+    // Each list is written once and loaded again for each round.
+    QMap<int, QString> lists;
     for (int n : sizes) {
-        loadList(folder.path(), n);
-        KeptTrace trace;
-        LayoutWdw window(nullptr, &trace);
-        window.FormatEdit()->setPlainText(kTemplate);
-        window.DividerEdit()->setText(QStringLiteral(":CR:"));
+        lists[n] = folder.filePath(QStringLiteral("spells-%1.txt").arg(n));
+        if (WriteSyntheticSpellList(lists[n], n) <= 0)
+            bench::fail("cannot write the synthetic list");
+    }
 
-        const int iterations = n >= 50000 ? 3 : 10;
-        const std::string suffix = bench::sizeSuffix(n);
-        const auto timed = [&](const std::string& name, auto&&... args) {
-            bench::reportMedian(bench::registerTimed(name + suffix, iterations, args...), kRepetitions);
-        };
-        timed("BareWork", bareWork);
-        timed("DocumentFloor", documentFloor);
-        timed("LayoutPlain", layout, &window, false);
-        // The export runs on what the styled run left in the output area.
-        timed("LayoutStyled", layout, &window, true);
-        timed("ExportRtf", exportRtf, &window, folder.filePath("SpellList.rtf"));
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        benchmark::ClearRegisteredBenchmarks();
+    // The sizes take turns, round after round, and each figure is the
+    // median of its rounds: a shared machine's speed drifts by more than a
+    // third within a minute, and taking turns lets the drift fall on every
+    // size alike.
+    bench::CollectingReporter reporter;
+    QMap<int, QList<Row>> rounds;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int n : sizes) {
+            loadList(lists[n]);
+            KeptTrace trace;
+            LayoutWdw window(nullptr, &trace);
+            window.FormatEdit()->setPlainText(kTemplate);
+            window.DividerEdit()->setText(QStringLiteral(":CR:"));
 
-        // The names go on with "/iterations:..."; that keeps one from
-        // matching the start of another.
-        const auto ms = [&](const char* name) {
-            return reporter.milliseconds(name + suffix + "/iterations");
-        };
-        rows.append(Row{n, ms("BareWork"), ms("DocumentFloor"), ms("LayoutPlain"), ms("LayoutStyled"), ms("ExportRtf")});
+            const int iterations = n >= 50000 ? 3 : 10;
+            const std::string suffix = bench::sizeSuffix(n);
+            bench::registerTimed("BareWork" + suffix, iterations, bareWork);
+            bench::registerTimed("DocumentFloor" + suffix, iterations, documentFloor);
+            bench::registerTimed("StyledDocumentFloor" + suffix, iterations, styledDocumentFloor);
+            bench::registerTimed("LayoutPlain" + suffix, iterations, layout, &window, false);
+            // The export runs on what the styled run left in the output area.
+            bench::registerTimed("LayoutStyled" + suffix, iterations, layout, &window, true);
+            bench::registerTimed("ExportRtf" + suffix, iterations, exportRtf, &window,
+                                 folder.filePath("SpellList.rtf"));
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+            benchmark::ClearRegisteredBenchmarks();
+
+            // The names go on with "/iterations:..."; that keeps one from
+            // matching the start of another.
+            const auto ms = [&](const char* name) {
+                return reporter.milliseconds(name + suffix + "/iterations");
+            };
+            rounds[n].append(
+                Row{n, ms("BareWork"), ms("DocumentFloor"), ms("LayoutPlain"), ms("LayoutStyled"), ms("ExportRtf")});
+        }
     }
     SpellListModule::ResetForTesting();
 
-    std::printf("\n%-8s %9s %9s %9s %9s %9s %13s %13s\n", "spells", "bare ms", "doc ms", "plain ms",
-                "styled ms", "RTF ms", "styled/plain", "plain/floor");
-    for (const Row& r : rows)
-        std::printf("%-8d %9.1f %9.1f %9.1f %9.1f %9.1f %13.2f %13.2f\n", r.n, r.bare, r.document, r.plain,
-                    r.styled, r.rtf, r.plain > 0 ? r.styled / r.plain : 0.0,
-                    r.bare + r.document > 0 ? r.plain / (r.bare + r.document) : 0.0);
+    QList<Row> rows;
+    for (int round = 0; round < kRounds; ++round) {
+        std::printf("\nRound %d:\n", round + 1);
+        QList<Row> inRound;
+        for (int n : sizes)
+            inRound.append(rounds[n].at(round));
+        printRows(inRound);
+    }
+    for (int n : sizes)
+        rows.append(medianOf(rounds[n]));
+    std::printf("\nMedian of %d rounds:\n", kRounds);
+    printRows(rows);
     if (rows.size() >= 2 && rows.first().plain > 0 && rows.first().styled > 0) {
         const Row& small = rows.first();
         const Row& large = rows.last();
