@@ -1,7 +1,8 @@
 // The text layout run over a synthetic spell list, plain and styled, and the
 // RTF export of its styled output, against the floor of a run in one run:
 // the bare work (every spell's template filled into one string, no window)
-// and putting the laid-out text into a text document by itself.
+// and putting the laid-out text, plain or styled, into a text document by
+// itself.
 //
 //   build/bench/bench_layout                        # 5,000 and 100,000 spells
 //   build/bench/bench_layout --sizes=5000
@@ -158,7 +159,7 @@ void loadList(const QString& path)
 struct Row
 {
     int n = 0;
-    double bare = 0, document = 0, plain = 0, styled = 0, rtf = 0;
+    double bare = 0, document = 0, styledDocument = 0, plain = 0, styled = 0, rtf = 0;
 };
 
 // Row by row, each figure the median of the rounds' figures.
@@ -172,16 +173,16 @@ Row medianOf(const QList<Row>& rounds)
         return values.empty() ? 0.0 : values[values.size() / 2];
     };
     return Row{rounds.isEmpty() ? 0 : rounds.first().n, median(&Row::bare), median(&Row::document),
-               median(&Row::plain),  median(&Row::styled), median(&Row::rtf)};
+               median(&Row::styledDocument), median(&Row::plain), median(&Row::styled), median(&Row::rtf)};
 }
 
 void printRows(const QList<Row>& rows)
 {
-    std::printf("%-8s %9s %9s %9s %9s %9s %13s %13s\n", "spells", "bare ms", "doc ms", "plain ms", "styled ms",
-                "RTF ms", "styled/plain", "plain/floor");
+    std::printf("%-8s %9s %9s %13s %9s %9s %9s %13s %13s\n", "spells", "bare ms", "doc ms", "styled doc ms",
+                "plain ms", "styled ms", "RTF ms", "styled/plain", "plain/floor");
     for (const Row& r : rows)
-        std::printf("%-8d %9.1f %9.1f %9.1f %9.1f %9.1f %13.2f %13.2f\n", r.n, r.bare, r.document, r.plain,
-                    r.styled, r.rtf, r.plain > 0 ? r.styled / r.plain : 0.0,
+        std::printf("%-8d %9.1f %9.1f %13.1f %9.1f %9.1f %9.1f %13.2f %13.2f\n", r.n, r.bare, r.document,
+                    r.styledDocument, r.plain, r.styled, r.rtf, r.plain > 0 ? r.styled / r.plain : 0.0,
                     r.bare + r.document > 0 ? r.plain / (r.bare + r.document) : 0.0);
 }
 
@@ -236,8 +237,8 @@ int main(int argc, char** argv)
             const auto ms = [&](const char* name) {
                 return reporter.milliseconds(name + suffix + "/iterations");
             };
-            rounds[n].append(
-                Row{n, ms("BareWork"), ms("DocumentFloor"), ms("LayoutPlain"), ms("LayoutStyled"), ms("ExportRtf")});
+            rounds[n].append(Row{n, ms("BareWork"), ms("DocumentFloor"), ms("StyledDocumentFloor"), ms("LayoutPlain"),
+                                 ms("LayoutStyled"), ms("ExportRtf")});
         }
     }
     SpellListModule::ResetForTesting();
@@ -257,10 +258,12 @@ int main(int argc, char** argv)
     if (rows.size() >= 2 && rows.first().plain > 0 && rows.first().styled > 0) {
         const Row& small = rows.first();
         const Row& large = rows.last();
-        std::printf("\n%d / %d spells: bare %.1f, document %.1f, plain %.1f, styled %.1f, RTF %.1f times\n",
-                    large.n, small.n, small.bare > 0 ? large.bare / small.bare : 0.0,
-                    small.document > 0 ? large.document / small.document : 0.0, large.plain / small.plain,
-                    large.styled / small.styled, small.rtf > 0 ? large.rtf / small.rtf : 0.0);
+        const auto times = [](double large, double small) { return small > 0 ? large / small : 0.0; };
+        std::printf("\n%d / %d spells: bare %.1f, document %.1f, styled document %.1f, plain %.1f, styled %.1f, "
+                    "RTF %.1f times\n",
+                    large.n, small.n, times(large.bare, small.bare), times(large.document, small.document),
+                    times(large.styledDocument, small.styledDocument), times(large.plain, small.plain),
+                    times(large.styled, small.styled), times(large.rtf, small.rtf));
     }
     benchmark::Shutdown();
     return 0;

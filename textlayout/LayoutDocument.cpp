@@ -137,10 +137,13 @@ void AppendAsRaw(QString& raw, QStringView text)
 
 QString SetStyledText(QTextDocument& document, const QString& laidOut)
 {
-    return SetStyledText(document, StyleTokens::Whole(laidOut));
+    QString withoutTokens;
+    withoutTokens.reserve(laidOut.size());
+    SetStyledText(document, StyleTokens::Whole(laidOut), withoutTokens);
+    return withoutTokens;
 }
 
-QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut)
+void SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut, QString& text)
 {
     // A text has few styles and many runs: each style's format is made once,
     // and the document finds a format it already holds at once.
@@ -167,7 +170,7 @@ QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOu
         known.push_back(Known{run, format});
         return known.back().format;
     };
-    QString text;
+    text.resize(0);
     WithoutUndo(document, [&] {
         // Emptied at once, as setPlainText does, rather than piece by piece
         // as removing the selected text would.
@@ -197,7 +200,6 @@ QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOu
         }
         cursor.endEditBlock();
     });
-    return text;
 }
 
 void WriteInBatch(QTextDocument& document, const std::function<void()>& write)

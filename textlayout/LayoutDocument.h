@@ -40,8 +40,10 @@ void SetPlainPass(QTextDocument& document, const QString& laidOut);
 // switched off), and the characters after the runs in the font "Times" with
 // no size or style of their own. Answers the text without its tokens, its
 // protected colons kept.
-QString SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut);
 QString SetStyledText(QTextDocument& document, const QString& laidOut);
+// The same, with the text without tokens put into withoutTokens (emptied
+// first, its room kept).
+void SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut, QString& withoutTokens);
 
 // Runs write(), which writes the document through the functions above,
 // with the undo history and the layout switched off, then lays the document

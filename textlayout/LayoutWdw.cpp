@@ -236,12 +236,12 @@ void LayoutWdw::RemoveStyledStuff()
 
 void LayoutWdw::ApplyStyled(const StyleTokens::Source& laidOut)
 {
-    const QString withoutTokens = LayoutDocument::SetStyledText(*m_layoutField->document(), laidOut);
+    LayoutDocument::SetStyledText(*m_layoutField->document(), laidOut, m_withoutTokens);
     if (m_trace) {
         // In two pieces, so that the whole text is not copied once more only
         // to be appended.
         m_trace->AppendTrace(u'\r' + kTraceRule + u'\r');
-        m_trace->AppendTrace(withoutTokens);
+        m_trace->AppendTrace(m_withoutTokens);
     }
 }
 

@@ -111,6 +111,11 @@ private:
 
     FilterWdw* m_fw;
     TraceSink* m_trace;
+    // The last styled pass's text without its tokens, for the trace. Its
+    // room is kept for the next pass: a long run's text is tens of
+    // megabytes, and fresh memory costs far more to fill than memory the
+    // program already has.
+    QString m_withoutTokens;
 
     QTextEdit* m_formatEdit = nullptr;
     QLineEdit* m_dividerEdit = nullptr;
