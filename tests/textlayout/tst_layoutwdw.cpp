@@ -10,11 +10,13 @@
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -187,6 +189,38 @@ private slots:
                                        "Burning Veil, lvl\u00BF Clr 2/ Wiz 3 :x:\r:B:0\r\r--"));
         QCOMPARE(Describe(*m_w->LayoutField()->document()), Text(m_w->LayoutField()) + "{}");
         QVERIFY(m_w->isWindowModified());
+    }
+
+    // The output's lines are held as line breaks within paragraphs; the
+    // area still shows each on a line of its own.
+    void layout_outputArea_showsEachLineOnALineOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("plain") << false;
+        QTest::newRow("styled") << true;
+    }
+
+    void layout_outputArea_showsEachLineOnALineOfItsOwn()
+    {
+        QFETCH(bool, styled);
+        m_w->resize(900, 700);
+        layOut(":I::NAME::/I:\r:SCHL:\r:LVL:", ":CR:", styled);
+        QTextDocument& output = *m_w->LayoutField()->document();
+        // Two spells of three lines and a blank line each, all in one
+        // paragraph.
+        QCOMPARE(output.blockCount(), 1);
+        output.documentLayout()->documentSize(); // lays the whole text out
+        QTextLayout* lines = output.begin().layout();
+        QCOMPARE(lines->lineCount(), 9);
+        const QStringList expected = Text(m_w->LayoutField()).split(u'\r');
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            QString shown = output.begin().text().mid(line.textStart(), line.textLength());
+            shown.remove(QChar::LineSeparator);
+            QCOMPARE(shown, expected.at(i));
+            if (i > 0)
+                QVERIFY(line.y() > lines->lineAt(i - 1).y());
+        }
     }
 
     void layout_styledPass_stylesTheOutputArea_andTracesBothTexts()
