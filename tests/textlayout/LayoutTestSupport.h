@@ -149,6 +149,15 @@ inline QString Describe(const StyleTokens::Styled& styled)
     return d.result();
 }
 
+// A test's two rows: the plain pass and the styled pass, as the bool
+// column "styled".
+inline void AddPassRows()
+{
+    QTest::addColumn<bool>("styled");
+    QTest::newRow("plain pass") << false;
+    QTest::newRow("styled pass") << true;
+}
+
 // The character formats of a document, as they stand: only what a format
 // sets is shown.
 inline QString Describe(const QTextDocument& document)

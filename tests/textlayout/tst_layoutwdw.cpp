@@ -195,9 +195,7 @@ private slots:
     // area still shows each on a line of its own.
     void layout_outputArea_showsEachLineOnALineOfItsOwn_data()
     {
-        QTest::addColumn<bool>("styled");
-        QTest::newRow("plain") << false;
-        QTest::newRow("styled") << true;
+        layouttest::AddPassRows();
     }
 
     void layout_outputArea_showsEachLineOnALineOfItsOwn()

@@ -247,9 +247,7 @@ private slots:
     // back as it was, and a CR LF pair stays one paragraph break.
     void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore_data()
     {
-        QTest::addColumn<bool>("styled");
-        QTest::newRow("plain pass") << false;
-        QTest::newRow("styled pass") << true;
+        layouttest::AddPassRows();
     }
 
     void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore()
