@@ -41,7 +41,7 @@
 namespace {
 
 // The rounds the sizes take turns in.
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 // A template such as a user writes: a bold name line, then one stat per
 // line with its label in italics.
