@@ -42,19 +42,6 @@ quint32 kindsOf(const ClassSpell& spell)
     return kinds;
 }
 
-// Whether a and b are the same ASCII text but for the case of letters.
-bool sameAsciiText(QStringView a, QStringView b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode();
-        if (x >= 0x80 || CaseBlind::LowerAscii(x) != CaseBlind::LowerAscii(b[i].unicode()))
-            return false;
-    }
-    return true;
-}
-
 void addKeys(CaseDict<bool>& set, const QStringList* names)
 {
     if (!names)
@@ -73,10 +60,11 @@ const SLSchoolFilter::Accepted& SLSchoolFilter::AcceptedSchools() const
     if (m_preparedFor != schools) {
         m_accepted = Accepted();
         for (const QString& name : schools) {
-            // A caption in ASCII is the same as a school name whenever the
-            // caption it matches is; other entries are compared as texts.
+            // An entry that is the same as a school name without regard to
+            // case matches whatever that name matches; other entries are
+            // compared as texts.
             std::size_t i = 0;
-            while (i < kSchools.size() && !sameAsciiText(name, kSchools[i]))
+            while (i < kSchools.size() && !CaseBlind::Same(name, kSchools[i]))
                 ++i;
             if (i < kSchools.size())
                 m_accepted.kinds |= 1u << i;
