@@ -1,5 +1,7 @@
 #include "BenchSupport.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 #include <malloc.h>
@@ -101,6 +103,14 @@ void CollectingReporter::ReportRuns(const std::vector<Run>& runs)
             m_ms[run.run_name.str()] = ms;
     }
     ConsoleReporter::ReportRuns(runs);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void reportMedian(benchmark::internal::Benchmark* benchmark, int repetitions)

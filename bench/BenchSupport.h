@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -38,6 +39,10 @@ benchmark::internal::Benchmark* registerTimed(const std::string& name, int itera
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
+
+// The middle value of values (the upper of the two middle ones for an even
+// count); 0 for none.
+double median(std::vector<double> values);
 
 // Has the benchmark run repetitions times and reported by its median: on a
 // machine shared with other work, one slow repetition then moves nothing.

@@ -33,9 +33,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,8 +169,7 @@ Row medianOf(const QList<Row>& rounds)
         std::vector<double> values;
         for (const Row& r : rounds)
             values.push_back(r.*figure);
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
+        return bench::median(std::move(values));
     };
     return Row{rounds.isEmpty() ? 0 : rounds.first().n, median(&Row::bare), median(&Row::document),
                median(&Row::styledDocument), median(&Row::plain), median(&Row::styled), median(&Row::rtf)};

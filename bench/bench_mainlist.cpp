@@ -32,7 +32,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -134,14 +133,6 @@ struct FilteredTimes
     int rows = 0;         // rows listed with all twelve
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Reload with "Use Filters" ticked and "Wizard" chosen, with no field of the
 // filter window switched on and with all twelve, one after the other in each
 // iteration, so that the ups and downs of a shared machine fall on both
@@ -171,8 +162,8 @@ void reloadFiltered(benchmark::State& state, SpellListWdw* window, FilterWdw* fw
                 out->rows = window->Model()->rowCount();
         }
     }
-    out->noField = median(ms[false]);
-    out->allFields = median(ms[true]);
+    out->noField = bench::median(ms[false]);
+    out->allFields = bench::median(ms[true]);
     state.counters["no field ms"] = out->noField;
     state.counters["all 12 ms"] = out->allFields;
     state.counters["rows"] = out->rows;

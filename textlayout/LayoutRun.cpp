@@ -4,7 +4,6 @@
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/TemplateFiller.h"
 
-
 namespace LayoutRun {
 
 void Run(const QString& tmpl, const QString& divider, const Filter& passes, const Flush& flush)
