@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +57,10 @@ const QSize kDesignSize(900, 700);
 
 // Paints each cell's background through the window's handler, then the text:
 // black on the school's colour, or the highlighted-text colour on black for
-// the selected row.
+// the selected row. The style's focus mark on the current cell is left out:
+// it tints the cell (over a whole cell, in some styles), and a row shows its
+// school's colour or black and nothing else. The table shows that it has the
+// keyboard focus by the focus frame around it instead.
 class SpellRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -78,7 +82,7 @@ public:
         painter->restore();
         if (painted) {
             opt.backgroundBrush = Qt::NoBrush;
-            opt.state &= ~QStyle::State_Selected;
+            opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
             const QColor text = selected ? opt.palette.color(QPalette::Active, QPalette::HighlightedText)
                                          : QColor(Qt::black);
             opt.palette.setColor(QPalette::Text, text);
@@ -172,6 +176,14 @@ void SpellListWdw::BuildControls()
         p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
         m_table->setPalette(p);
     }
+
+    // The cells show no focus mark (see SpellRowDelegate): the style's focus
+    // frame around the table shows while the table has the keyboard focus.
+    auto* focusFrame = new QFocusFrame(this);
+    focusFrame->setObjectName(QStringLiteral("SpellListTableFocus"));
+    connect(qApp, &QApplication::focusChanged, focusFrame, [table = m_table, focusFrame](QWidget*, QWidget* now) {
+        focusFrame->setWidget(now == table ? table : nullptr);
+    });
 
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {

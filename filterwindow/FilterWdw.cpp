@@ -1,6 +1,7 @@
 #include "filterwindow/FilterWdw.h"
 
 #include "filters/FieldSettings.h"
+#include "filterwindow/OptionStyle.h"
 #include "platform/DialogService.h"
 #include "platform/ScreenGeometry.h"
 #include "spellmodel/SpellListModule.h"
@@ -329,6 +330,8 @@ FilterWdw::FilterWdw(QWidget* parent)
     setObjectName(QStringLiteral("FilterWdw"));
     setWindowTitle(QStringLiteral("Filter"));
     setFixedSize(kWidth, kHeight);
+    m_optionStyle = new OptionStyle;
+    m_optionStyle->setParent(this);
     CreateControls();
     Event_Open();
     show();
@@ -418,6 +421,12 @@ void FilterWdw::MakeMember(int defIndex)
     button->setObjectName(QString::fromLatin1(array.name) + QString::number(def.index));
     button->setText(QString::fromUtf8(def.caption));
     button->setGeometry(InParent(QRect(def.left, def.top, def.width, height), array.box));
+    if (!std::holds_alternative<ToggleHandler>(array.handler) && !def.hidden) {
+        // Each caption shows whole in the option's place.
+        button->setStyle(m_optionStyle);
+        button->setFont(
+            OptionStyle::FittingFont(button->font(), button->text(), OptionStyle::CaptionRoom(*button), *button));
+    }
     if (def.hidden) {
         button->setVisible(false);
         button->setEnabled(false);

@@ -28,6 +28,7 @@ class FieldSettings;
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QStyle;
 
 // The filter window: a floating palette that narrows the spell lists of the
 // other windows. It owns one filter per spell field (school, level,
@@ -203,4 +204,6 @@ private:
     std::array<QGroupBox*, kBoxCount> m_boxes{};
     std::array<QList<QAbstractButton*>, kArrayCount> m_members;
     std::array<QButtonGroup*, kArrayCount> m_radioGroups{};
+    // The style of the visible option check boxes and radio buttons.
+    QStyle* m_optionStyle = nullptr;
 };

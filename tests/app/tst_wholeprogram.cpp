@@ -1,6 +1,8 @@
 #include "AppTestSupport.h"
 
 #include "app/PrefsWdw.h"
+#include "cardlayout/CCLayoutWdw.h"
+#include "cardlayout/CardCanvas.h"
 #include "app/SpellListModel.h"
 #include "app/SpellListWdw.h"
 #include "filterwindow/FilterWdw.h"
@@ -8,8 +10,11 @@
 
 #include "OrvaneTestMain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace apptest;
 
@@ -40,6 +45,17 @@ struct ProgramState
         return s;
     }
 };
+
+// The pixels of an area of the image darker than mid-grey.
+int DarkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
 
 } // namespace
 
@@ -86,6 +102,35 @@ private slots:
             program->Quit();
             QCOMPARE(ReadAll(home.prefsFile()), firstPrefs);
         }
+        QCOMPARE(dialogs.calls().size(), 0);
+    }
+
+    // The card designer's Preview draws the card of "Magic Missile", which
+    // the sample list brings, so a fresh install shows a card at once.
+    void sampleData_previewDrawsTheSampleSpellsCard()
+    {
+        TestHome home;
+        home.copyMasterList(QStringLiteral(ORVANE_SOURCE_DIR "/data/sample/all.txt"));
+        ScriptedDialogService dialogs; // any dialog would fail the test
+        RunningApp program;
+        QVERIFY(program.start());
+        QVERIFY(SpellListModule::GetSpell("Magic Missile"));
+        CCLayoutWdw* designer = FindWindow<CCLayoutWdw>();
+        QVERIFY(designer);
+
+        designer->PreviewBtn()->click();
+        QImage card = designer->CCPreview()->grab().toImage();
+        QCOMPARE(card.size(), QSize(244, 151));
+        // No field is on the card yet: its frame alone.
+        QCOMPARE(DarkPixels(card, QRect(0, 150, 244, 1)), 244);
+        QCOMPARE(DarkPixels(card, QRect(1, 1, 242, 149)), 0);
+
+        designer->NameCheck()->click();
+        QVERIFY(designer->NameCheck()->isChecked());
+        designer->PreviewBtn()->click();
+        card = designer->CCPreview()->grab().toImage();
+        // The name at the card's top left corner.
+        QVERIFY(DarkPixels(card, QRect(1, 1, 60, 30)) > 40);
         QCOMPARE(dialogs.calls().size(), 0);
     }
 };

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(Init(), 0);
 
         QStringList names;
-        QCOMPARE(GetAllSpellNames(names), 64);
+        QCOMPARE(GetAllSpellNames(names), 65);
         QVERIFY(IncompleteSpells().isEmpty()); // every "As" resolved
 
         QSet<int> schools;
@@ -56,6 +56,17 @@ private slots:
         QCOMPARE(schools.size(), kSchoolCount);
         QVERIFY2(descriptors.all(), descriptors.to_string().c_str());
         QVERIFY(asRecords > 0);
+
+        // The card designer previews its cards on this spell.
+        const auto sample = GetSpell(QStringLiteral("magic missile"));
+        QVERIFY(sample);
+        QCOMPARE(sample->GetName(), QString("Magic Missile"));
+        QCOMPARE(sample->GetSchool(), QString("Evocation"));
+        QCOMPARE(sample->GetDescriptors(), QString("Force"));
+        QCOMPARE(sample->GetLevel("Wiz"), 1);
+        QCOMPARE(sample->GetLevel("Sor"), 1);
+        QCOMPARE(sample->GetComponents(), QString("V,S"));
+        QVERIFY(!sample->GetTarget().isEmpty());
 
         QStringList classes;
         GetCharClasses(classes);
