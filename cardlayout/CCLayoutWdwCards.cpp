@@ -132,7 +132,9 @@ void CCLayoutWdw::PrintCC()
     const auto drawCard = [&design](QPainter& g, const CCPrinting::Grid& grid, int slot, const QString& name) {
         CCCard::PrintSpell(g, grid, slot, SpellListModule::GetSpell(name).get(), design);
     };
-    const QString message = CCPrinting::MessageFor(CCPrinting::PrintCards(printer, names, drawCard));
+    // The pages and copies the user chose in the dialog are left in the printer.
+    const QString message = CCPrinting::MessageFor(
+        CCPrinting::PrintCards(printer, names, drawCard, CCPrinting::PageChoice::Of(printer)));
     if (!message.isEmpty())
         Dialogs().showMessage(message);
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -39,18 +40,63 @@ std::optional<QPoint> Grid::SlotOrigin(int slot) const
     return QPoint((slot % columns) * kCardWidth, row * kCardHeight);
 }
 
+PageChoice PageChoice::Of(const QPrinter& printer)
+{
+    return From(printer.printRange() == QPrinter::PageRange, printer.pageRanges(), printer.copyCount(),
+                printer.supportsMultipleCopies(), printer.collateCopies());
+}
+
+PageChoice PageChoice::From(bool rangeChosen, const QPageRanges& pages, int copyCount, bool printerMakesCopies,
+                            bool collate)
+{
+    PageChoice choice;
+    if (rangeChosen)
+        choice.pages = pages;
+    // Where the printer makes the copies, drawing them too would double them.
+    choice.copies = printerMakesCopies ? 1 : std::max(copyCount, 1);
+    choice.collate = collate;
+    return choice;
+}
+
+QList<int> PageOrder(int pageCount, const PageChoice& choice)
+{
+    QList<int> chosen;
+    for (int page = 0; page < pageCount; ++page) {
+        if (choice.pages.isEmpty() || choice.pages.contains(page + 1))
+            chosen.append(page);
+    }
+    const int copies = std::max(choice.copies, 1);
+    QList<int> order;
+    order.reserve(chosen.size() * copies);
+    if (choice.collate) {
+        for (int copy = 0; copy < copies; ++copy)
+            order.append(chosen);
+    } else {
+        for (const int page : std::as_const(chosen)) {
+            for (int copy = 0; copy < copies; ++copy)
+                order.append(page);
+        }
+    }
+    return order;
+}
+
 Grid PageGrid(const QPagedPaintDevice& device)
 {
     return Grid::ForSurface(device.pageLayout().paintRect(QPageLayout::Point).size());
 }
 
-RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw)
+RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw,
+                     const PageChoice& choice)
 {
     const Grid grid = PageGrid(device);
     if (!grid.HoldsACard())
         return RunResult::TooSmall;
     if (names.isEmpty())
         return RunResult::NothingToPrint;
+    const int perPage = grid.PerPage();
+    const QList<int> order = PageOrder(int((names.size() + perPage - 1) / perPage), choice);
+    if (order.isEmpty())
+        return RunResult::NoPageChosen;
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -60,9 +106,9 @@ RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const 
     const qreal scaleY = device.logicalDpiY() / 72.0;
 
     RunResult result = RunResult::Printed;
-    const int perPage = grid.PerPage();
-    for (qsizetype pageStart = 0; pageStart < names.size(); pageStart += perPage) {
-        if (pageStart > 0 && !device.newPage()) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        const qsizetype pageStart = qsizetype(order.at(i)) * perPage;
+        if (i > 0 && !device.newPage()) {
             result = RunResult::CouldNotTurnPage;
             break;
         }
@@ -92,6 +138,8 @@ QString MessageFor(RunResult result)
     switch (result) {
     case RunResult::TooSmall:
         return QStringLiteral("Page setting is too small for layout. Please change it in printer settings");
+    case RunResult::NoPageChosen:
+        return QStringLiteral("Nothing was printed: the pages chosen lie past the last page of cards.");
     case RunResult::CouldNotBegin:
         return QStringLiteral("The cards could not be printed: the printer did not start the job.");
     case RunResult::CouldNotTurnPage:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPageRanges>
 #include <QPoint>
 #include <QSizeF>
 #include <QStringList>
@@ -9,6 +11,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 // Spell cards tiled on pages: the grid of cards a drawing surface holds and
 // the run that draws one card per name over as many pages as it takes.
@@ -37,11 +40,34 @@ struct Grid
     std::optional<QPoint> SlotOrigin(int slot) const;
 };
 
+// Which pages of a run reach the device, and how many times the run itself
+// draws them.
+struct PageChoice
+{
+    QPageRanges pages;   // counted from 1, as the print dialog shows them; empty: every page
+    int copies = 1;      // how many times the run draws the chosen pages
+    bool collate = true; // whole runs one after another (1 2 3 1 2 3), or each page repeated (1 1 2 2 3 3)
+
+    // What the user chose in the print dialog, which leaves it in the
+    // printer. A printer that makes the copies itself gets the run once.
+    static PageChoice Of(const QPrinter& printer);
+    // The same from the printer's answers: a page range chosen or not, the
+    // pages, the copy count, whether the printer makes the copies itself,
+    // and whether the copies are collated.
+    static PageChoice From(bool rangeChosen, const QPageRanges& pages, int copyCount, bool printerMakesCopies,
+                           bool collate);
+};
+
+// The pages a run of pageCount pages draws, in the order they are drawn,
+// counted from 0. Chosen pages past the last page are dropped.
+QList<int> PageOrder(int pageCount, const PageChoice& choice);
+
 // How a print run ended.
 enum class RunResult {
     Printed,          // every card was drawn and the job finished
     TooSmall,         // the page holds no card: nothing was begun
     NothingToPrint,   // no name: nothing was begun
+    NoPageChosen,     // every chosen page lies past the last one: nothing was begun
     CouldNotBegin,    // the device did not start the job
     CouldNotTurnPage, // the device refused a new page: the run stopped there
     DeviceError,      // the job ended, but the device reports a failure
@@ -55,11 +81,13 @@ using DrawCard = std::function<void(QPainter& painter, const Grid& grid, int slo
 Grid PageGrid(const QPagedPaintDevice& device);
 
 // Prints one card per name, in order, filling each page's slots before the
-// next page is begun. Checks that a page holds a card and that there is a
-// name before it begins anything, so a run that cannot print leaves no
-// page and no file behind. The painter is scaled to points, so draw works in
+// next page is begun; of those pages, the ones choice names, as often as it
+// says. Checks that a page holds a card, that there is a name and a page to
+// draw before it begins anything, so a run that cannot print leaves no page
+// and no file behind. The painter is scaled to points, so draw works in
 // points whatever the device's resolution.
-RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw);
+RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw,
+                     const PageChoice& choice = PageChoice());
 
 // The message that tells the user why a run failed; empty for the results
 // that need none (printed, nothing to print, interrupted).

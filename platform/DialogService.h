@@ -45,6 +45,11 @@ public:
     virtual std::optional<QPageLayout> pageSetup() = 0;
 
     // The print dialog for printer; true when the user confirms printing.
+    // What the user chose stays in printer: where the job goes, the page,
+    // the range of pages (printRange and pageRanges, pages counted from 1)
+    // and the copy count with its collation. The caller prints only the
+    // pages of the range, and makes the copies where the printer does not
+    // make them itself (QPrinter::supportsMultipleCopies).
     virtual bool print(QPrinter& printer) = 0;
 
     virtual void beep() = 0;

@@ -80,6 +80,10 @@ std::optional<QPageLayout> QtDialogService::pageSetup()
 bool QtDialogService::print(QPrinter& printer)
 {
     QPrintDialog dialog(&printer);
+    // The range of pages and the collation are offered, and left in the
+    // printer for the caller to honour.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
 }
 

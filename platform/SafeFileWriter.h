@@ -11,7 +11,15 @@ class QIODevice;
 // Saves files so that a failure never leaves a half-written file behind: the
 // new content goes to a temporary file next to the target, which replaces
 // the target only once everything was written (QSaveFile). Until then the
-// old file stays whole.
+// old file stays whole. A symbolic link stays a link: the file it points to
+// is the one replaced.
+//
+// A target that exists and is not a regular file is never replaced. A
+// character device or a named pipe (FIFO) is written into directly, as the
+// user who names one asks: the content is first made whole in memory, so a
+// body that fails sends nothing. A pipe with no reader fails at once instead
+// of waiting for one, and a reader that goes away fails the save instead of
+// ending the program. A block device, a socket or anything else is refused.
 namespace SafeFileWriter {
 
 // Opens path for saving and hands the device to body. The file is replaced

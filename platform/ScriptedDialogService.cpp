@@ -87,9 +87,15 @@ void ScriptedDialogService::expectPrint(bool answerOk)
 
 void ScriptedDialogService::expectPrintToPdf(const QString& pdfPath)
 {
+    expectPrintToPdf(pdfPath, PrintSettings());
+}
+
+void ScriptedDialogService::expectPrintToPdf(const QString& pdfPath, const PrintSettings& settings)
+{
     Expectation e(Kind::Print, QString());
     e.ok = true;
     e.pdfPath = pdfPath;
+    e.print = settings;
     m_expected.push_back(e);
 }
 
@@ -187,6 +193,16 @@ bool ScriptedDialogService::print(QPrinter& printer)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(e->pdfPath);
         printer.setPageLayout(layout);
+        // As the print dialog does when it is confirmed.
+        if (e->print.pages.isEmpty()) {
+            printer.setPrintRange(QPrinter::AllPages);
+            printer.setPageRanges(QPageRanges());
+        } else {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(e->print.pages);
+        }
+        printer.setCopyCount(e->print.copies);
+        printer.setCollateCopies(e->print.collate);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/DialogService.h"
 
 #include <QList>
+#include <QPageRanges>
 #include <QString>
 
 #include <deque>
@@ -28,6 +29,16 @@ public:
         QString text;
     };
 
+    // What the user sets in the print dialog beside the printer: the pages
+    // (counted from 1, as the dialog shows them; empty for all of them), the
+    // number of copies and whether the copies are collated.
+    struct PrintSettings
+    {
+        QPageRanges pages;
+        int copies = 1;
+        bool collate = true;
+    };
+
     ScriptedDialogService();
     ~ScriptedDialogService() override;
     ScriptedDialogService(const ScriptedDialogService&) = delete;
@@ -43,7 +54,9 @@ public:
     void expectPrint(bool answerOk);
     // Answers the print dialog with OK and sends the job to the PDF file at
     // pdfPath instead of a printer, keeping the page layout the printer had.
+    // The settings are left in the printer as the print dialog leaves them.
     void expectPrintToPdf(const QString& pdfPath);
+    void expectPrintToPdf(const QString& pdfPath, const PrintSettings& settings);
     void expectBeep();
     void expectOpenUrl(const QString& url = QString());
 
@@ -85,6 +98,7 @@ private:
         std::optional<QColor> colour;
         std::optional<QPageLayout> page;
         QString pdfPath;
+        PrintSettings print;
     };
 
     // Logs the call and takes the next expectation when it matches; nullopt

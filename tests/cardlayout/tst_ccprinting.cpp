@@ -1,12 +1,18 @@
-// Cards tiled on pages: the grid of a surface, and print runs into real PDF
-// files read back with poppler.
+// Cards tiled on pages: the grid of a surface, the pages and copies chosen
+// in the print dialog, and print runs into real PDF files read back with
+// poppler.
 
+#include "cardlayout/CCLayoutWdw.h"
 #include "cardlayout/CCPrinting.h"
+#include "platform/PageSetupString.h"
 #include "platform/ScriptedDialogService.h"
 
+#include "CardTestSupport.h"
 #include "OrvaneTestMain.h"
 #include "PdfReader.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -18,6 +24,7 @@
 #include <stdexcept>
 
 using CCPrinting::Grid;
+using CCPrinting::PageChoice;
 using CCPrinting::RunResult;
 
 namespace {
@@ -57,6 +64,41 @@ void DrawNameCard(QPainter& p, const Grid& grid, int slot, const QString& name)
     p.setFont(font);
     p.drawText(*origin + kNameAt, name);
     p.drawRect(QRect(*origin, QSize(244, 151)));
+}
+
+// 26 spells, "Card01" to "Card26"; the card chooser lists them in that order.
+QByteArray TwentySixSpells()
+{
+    QByteArray list;
+    for (int i = 1; i <= 26; ++i)
+        list += ":\nCard" + QByteArray::number(i).rightJustified(2, '0') + "\nSchool: Evocation\nLevel: Wiz 1\n";
+    return list;
+}
+
+// Letter paper less half-inch margins, 576 x 756 points: 2 x 5 cards.
+QString TenCardPageSetup()
+{
+    return PageSetupString::fromPageLayout(PageOf(576 + 2 * kMargin, 756 + 2 * kMargin));
+}
+
+// The names on each page of a PDF, in page order.
+QList<QStringList> NamesByPage(const QString& path)
+{
+    QList<QStringList> pages(qMax(cardtest::PdfPageCount(path), 0));
+    for (const cardtest::PdfWord& w : cardtest::PdfWords(path)) {
+        if (w.page >= 0 && w.page < pages.size())
+            pages[w.page].append(w.text);
+    }
+    return pages;
+}
+
+// The names on page k (from 0) of the whole run of 26 cards, 10 to a page.
+QStringList CardsOfPage(int k)
+{
+    QStringList names;
+    for (int card = k * 10 + 1; card <= qMin(k * 10 + 10, 26); ++card)
+        names.append(QStringLiteral("Card%1").arg(card, 2, 10, QLatin1Char('0')));
+    return names;
 }
 
 // A PDF writer whose pages after the first cannot be begun.
@@ -233,6 +275,123 @@ private slots:
         }
         QCOMPARE(cardtest::PdfPageCount(path), 2);
         QCOMPARE(cardtest::PdfWords(path).size(), 11);
+    }
+
+    // ---- Pages and copies chosen in the print dialog ---------------------------
+
+    void pageOrder_chosenPagesAndCopies_data()
+    {
+        QTest::addColumn<int>("pageCount");
+        QTest::addColumn<QString>("pages"); // as the user types them, counted from 1
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("order"); // counted from 0
+        QTest::newRow("every page once") << 3 << "" << 1 << true << QList<int>{0, 1, 2};
+        QTest::newRow("pages 2 to 2") << 3 << "2-2" << 1 << true << QList<int>{1};
+        QTest::newRow("pages 1 and 3") << 3 << "1,3" << 1 << true << QList<int>{0, 2};
+        QTest::newRow("range past the last page cut at it") << 3 << "2-9" << 1 << true << QList<int>{1, 2};
+        QTest::newRow("range wholly past the last page") << 3 << "4-5" << 1 << true << QList<int>{};
+        QTest::newRow("two copies collated") << 3 << "" << 2 << true << QList<int>{0, 1, 2, 0, 1, 2};
+        QTest::newRow("two copies not collated") << 3 << "" << 2 << false << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("copies of a range") << 3 << "2-3" << 2 << true << QList<int>{1, 2, 1, 2};
+        QTest::newRow("no page at all") << 0 << "" << 2 << true << QList<int>{};
+    }
+    void pageOrder_chosenPagesAndCopies()
+    {
+        QFETCH(int, pageCount);
+        QFETCH(QString, pages);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, order);
+        PageChoice choice;
+        choice.pages = QPageRanges::fromString(pages);
+        QCOMPARE(choice.pages.isEmpty(), pages.isEmpty());
+        choice.copies = copies;
+        choice.collate = collate;
+        QCOMPARE(CCPrinting::PageOrder(pageCount, choice), order);
+    }
+
+    // The run draws the copies only where the printer does not make them
+    // itself, so they are never doubled; a page range counts only when the
+    // user chose one.
+    void pageChoice_fromThePrintersAnswers_data()
+    {
+        QTest::addColumn<bool>("rangeChosen");
+        QTest::addColumn<int>("copyCount");
+        QTest::addColumn<bool>("printerMakesCopies");
+        QTest::addColumn<bool>("honoursPages");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("printing to a PDF file") << true << 3 << false << true << 3;
+        QTest::newRow("a printer that makes copies") << true << 3 << true << true << 1;
+        QTest::newRow("all pages chosen") << false << 1 << false << false << 1;
+        QTest::newRow("no copy count") << false << 0 << false << false << 1;
+    }
+    void pageChoice_fromThePrintersAnswers()
+    {
+        QFETCH(bool, rangeChosen);
+        QFETCH(int, copyCount);
+        QFETCH(bool, printerMakesCopies);
+        QFETCH(bool, honoursPages);
+        QFETCH(int, copies);
+        const QPageRanges pages = QPageRanges::fromString(QStringLiteral("2-3"));
+        const PageChoice choice = PageChoice::From(rangeChosen, pages, copyCount, printerMakesCopies, false);
+        QCOMPARE(choice.pages, honoursPages ? pages : QPageRanges());
+        QCOMPARE(choice.copies, copies);
+        QCOMPARE(choice.collate, false);
+    }
+
+    // The designer's "Print" button with the print dialog's pages and copies,
+    // 26 ticked spells and 10 cards to a page (3 pages in all), into a PDF.
+    void printButton_honoursThePagesAndCopiesOfThePrintDialog_data()
+    {
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("printed"); // the pages of the whole run, from 0, in print order
+        QTest::newRow("every page") << "" << 1 << true << QList<int>{0, 1, 2};
+        QTest::newRow("pages 2 to 2: cards 11 to 20") << "2-2" << 1 << true << QList<int>{1};
+        QTest::newRow("pages 1 to 1, 2 copies") << "1-1" << 2 << true << QList<int>{0, 0};
+        QTest::newRow("2 copies: 6 pages") << "" << 2 << true << QList<int>{0, 1, 2, 0, 1, 2};
+        QTest::newRow("2 copies not collated") << "" << 2 << false << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("pages 3 to 9: only the last") << "3-9" << 1 << true << QList<int>{2};
+    }
+    void printButton_honoursThePagesAndCopiesOfThePrintDialog()
+    {
+        QFETCH(QString, pages);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, printed);
+        const cardtest::LoadedSpells spells(TwentySixSpells());
+        CCLayoutWdw wdw;
+        QTest::mouseClick(wdw.NameCheck(), Qt::LeftButton);
+        wdw.pgInfo = TenCardPageSetup();
+
+        const QString path = pdf(QStringLiteral("dialog.pdf"));
+        QFile::remove(path);
+        {
+            ScriptedDialogService dialogs;
+            dialogs.expectPrintToPdf(path, {QPageRanges::fromString(pages), copies, collate});
+            QTest::mouseClick(wdw.PrintBtn(), Qt::LeftButton);
+            QVERIFY(dialogs.messages().isEmpty());
+        }
+        const QList<QStringList> got = NamesByPage(path);
+        QCOMPARE(got.size(), printed.size());
+        for (int i = 0; i < printed.size(); ++i)
+            QCOMPARE(got.at(i), CardsOfPage(printed.at(i)));
+    }
+
+    void printButton_pagesPastTheLastOne_printNothingAndSaySo()
+    {
+        const cardtest::LoadedSpells spells(TwentySixSpells());
+        CCLayoutWdw wdw;
+        QTest::mouseClick(wdw.NameCheck(), Qt::LeftButton);
+        wdw.pgInfo = TenCardPageSetup();
+        const QString path = pdf(QStringLiteral("past.pdf"));
+        ScriptedDialogService dialogs;
+        dialogs.expectPrintToPdf(path, {QPageRanges::fromString(QStringLiteral("4-5")), 2, true});
+        dialogs.expectMessage(CCPrinting::MessageFor(RunResult::NoPageChosen));
+        wdw.PrintBtn_Action();
+        QVERIFY(!QFile::exists(path));
     }
 
     // The scripted print dialog sends a printer's job to a PDF file with the

@@ -1,15 +1,22 @@
 #include "platform/AppWindow.h"
 #include "platform/FileType.h"
 #include "platform/ManualTickClock.h"
+#include "platform/QtDialogService.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/StandardFolders.h"
 #include "platform/TickCounter.h"
 
 #include "OrvaneTestMain.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 class TestPlatformServices : public QObject
 {
@@ -82,6 +89,81 @@ private slots:
         QEXPECT_FAIL("", "a message with other text fails the test", Continue);
         Dialogs().showMessage("Other text");
         QVERIFY(dialogs.hadUnexpected());
+    }
+
+    // The scripted print dialog leaves the pages and copies in the printer as
+    // the real one does.
+    void scriptedPrintDialog_leavesThePagesAndCopiesInThePrinter()
+    {
+        ScriptedDialogService dialogs;
+        dialogs.expectPrintToPdf("/tmp/a.pdf", {QPageRanges::fromString("2-3"), 4, false});
+        dialogs.expectPrintToPdf("/tmp/b.pdf");
+        QPrinter printer;
+        QVERIFY(Dialogs().print(printer));
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.printRange(), QPrinter::PageRange);
+        QCOMPARE(printer.pageRanges().toString(), QString("2-3"));
+        QCOMPARE(printer.copyCount(), 4);
+        QVERIFY(!printer.collateCopies());
+        QVERIFY(Dialogs().print(printer));
+        QCOMPARE(printer.printRange(), QPrinter::AllPages);
+        QVERIFY(printer.pageRanges().isEmpty());
+        QCOMPARE(printer.copyCount(), 1);
+        QVERIFY(printer.collateCopies());
+    }
+
+    // What the user sets in the real print dialog reaches the printer: the
+    // pages "from" and "to", the copies and the collation. The dialog prints
+    // to a file, and nothing is drawn, so no job is ever sent.
+    void qtPrintDialog_leavesThePagesAndCopiesInThePrinter()
+    {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("cards.pdf"));
+        QString missing;
+        int tries = 0;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (++tries > 250)
+                    poll.stop(); // the failure shows below
+                return;
+            }
+            poll.stop();
+            auto* range = dialog->findChild<QRadioButton*>("printRange");
+            auto* from = dialog->findChild<QSpinBox*>("from");
+            auto* to = dialog->findChild<QSpinBox*>("to");
+            auto* copies = dialog->findChild<QSpinBox*>("copies");
+            auto* collate = dialog->findChild<QCheckBox*>("collate");
+            if (!range || !from || !to || !copies || !collate) {
+                missing = "this Qt's print dialog has other controls";
+                dialog->reject();
+                return;
+            }
+            range->setChecked(true);
+            to->setValue(2);
+            from->setValue(2);
+            copies->setValue(2);
+            collate->setChecked(false);
+            dialog->accept();
+        });
+        poll.start();
+        QtDialogService service;
+        const bool accepted = service.print(printer);
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QVERIFY(accepted);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.printRange(), QPrinter::PageRange);
+        QCOMPARE(printer.fromPage(), 2);
+        QCOMPARE(printer.toPage(), 2);
+        QCOMPARE(printer.copyCount(), 2);
+        QVERIFY(!printer.collateCopies());
+        // A PDF file holds each page once: the copies are the program's to draw.
+        QVERIFY(!printer.supportsMultipleCopies());
     }
 
     void fileType_filterAndMatching_data()

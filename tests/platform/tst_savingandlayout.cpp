@@ -10,6 +10,11 @@
 #include <QPageSize>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +23,32 @@ QByteArray ReadAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// The kind of what path names, the link itself when it is one.
+mode_t KindOf(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+// Everything in the folder, hidden files too.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What a reader that never waits finds in the pipe.
+QByteArray Drain(int fd)
+{
+    QByteArray got;
+    char chunk[4096];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof chunk)) > 0)
+        got.append(chunk, n);
+    return got;
+}
+
+enum class Reader { None, Reads, GoesAway };
 
 } // namespace
 
@@ -82,6 +113,132 @@ private slots:
         QVERIFY(!SafeFileWriter::save(dir.filePath("no/such/folder/file.txt"),
                                       [](QIODevice& d) { return SafeFileWriter::writeText(d, "x"); }, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A named pipe is written into directly, never replaced by a file, and
+    // never waited on: with no reader the save fails at once, and a reader
+    // that goes away fails the save rather than ending the program.
+    void safeSave_ontoANamedPipe_writesIntoItOrFailsButNeverReplacesIt_data()
+    {
+        QTest::addColumn<int>("reader");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("bodyFails");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QByteArray>("received");
+        const QByteArray lines("name:top=14;\rschool:top=14;\r");
+        QTest::newRow("a reader takes every line") << int(Reader::Reads) << false << false << true << lines;
+        QTest::newRow("through a symbolic link") << int(Reader::Reads) << true << false << true << lines;
+        QTest::newRow("no reader: fails at once") << int(Reader::None) << false << false << false << QByteArray();
+        QTest::newRow("the reader goes away") << int(Reader::GoesAway) << false << false << false << QByteArray();
+        QTest::newRow("a failed body sends nothing") << int(Reader::Reads) << false << true << false << QByteArray();
+    }
+    void safeSave_ontoANamedPipe_writesIntoItOrFailsButNeverReplacesIt()
+    {
+        QFETCH(int, reader);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, bodyFails);
+        QFETCH(bool, saved);
+        QFETCH(QByteArray, received);
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath("cards.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString target = pipe;
+        if (throughLink) {
+            target = dir.filePath("link.cclayout");
+            QVERIFY(QFile::link(pipe, target));
+        }
+        const QStringList before = Entries(dir.path());
+
+        int readFd = -1;
+        if (Reader(reader) != Reader::None) {
+            readFd = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(readFd >= 0);
+        }
+        QString error;
+        const bool ok = SafeFileWriter::save(
+            target,
+            [&](QIODevice& d) {
+                if (Reader(reader) == Reader::GoesAway) {
+                    ::close(readFd);
+                    readFd = -1;
+                }
+                return SafeFileWriter::writeLines(d, {"name:top=14;", "school:top=14;"}, "\r") && !bodyFails;
+            },
+            &error);
+        const QByteArray got = readFd >= 0 ? Drain(readFd) : QByteArray();
+        if (readFd >= 0)
+            ::close(readFd);
+
+        QCOMPARE(ok, saved);
+        QCOMPARE(error.isEmpty(), saved);
+        QCOMPARE(got, received);
+        QCOMPARE(KindOf(pipe), mode_t(S_IFIFO));
+        if (throughLink)
+            QCOMPARE(KindOf(target), mode_t(S_IFLNK));
+        QCOMPARE(Entries(dir.path()), before); // no temporary file left beside it
+    }
+
+    void safeSave_ontoASocket_failsAndLeavesIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s");
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, native.constData());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        QString error;
+        const bool ok
+            = SafeFileWriter::save(path, [](QIODevice& d) { return SafeFileWriter::writeText(d, "x"); }, &error);
+        ::close(fd);
+        QVERIFY(!ok);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(KindOf(path), mode_t(S_IFSOCK));
+        QCOMPARE(Entries(dir.path()), QStringList{"s"});
+    }
+
+    // A character device is written into, and stays a device whether the
+    // write succeeds or fails.
+    void safeSave_ontoACharacterDevice_writesIntoItAndLeavesIt_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("/dev/null takes everything") << "/dev/null" << true;
+        QTest::newRow("/dev/full is always full") << "/dev/full" << false;
+    }
+    void safeSave_ontoACharacterDevice_writesIntoItAndLeavesIt()
+    {
+        QFETCH(QString, device);
+        QFETCH(bool, saved);
+        if (KindOf(device) != S_IFCHR || ::access(QFile::encodeName(device).constData(), W_OK) != 0)
+            QSKIP("the device is missing or cannot be written here");
+        QString error;
+        const bool ok = SafeFileWriter::save(
+            device, [](QIODevice& d) { return SafeFileWriter::writeLines(d, {"a", "b"}, "\r"); }, &error);
+        QCOMPARE(ok, saved);
+        QCOMPARE(error.isEmpty(), saved);
+        QCOMPARE(KindOf(device), mode_t(S_IFCHR));
+    }
+
+    // A link to a regular file stays a link; the file it points to gets the
+    // new content.
+    void safeSave_throughASymbolicLink_replacesTheFileItPointsTo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("real"));
+        const QString file = dir.filePath("real/layout.cclayout");
+        const QString link = dir.filePath("layout.cclayout");
+        QVERIFY(SafeFileWriter::save(file, [](QIODevice& d) { return SafeFileWriter::writeText(d, "old"); }));
+        QVERIFY(QFile::link(file, link));
+        QVERIFY(SafeFileWriter::save(link, [](QIODevice& d) { return SafeFileWriter::writeText(d, "new"); }));
+        QCOMPARE(KindOf(link), mode_t(S_IFLNK));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+        QCOMPARE(ReadAll(file), QByteArray("new"));
+        QCOMPARE(Entries(dir.path()), (QStringList{"layout.cclayout", "real"}));
+        QCOMPARE(Entries(dir.filePath("real")), QStringList{"layout.cclayout"});
     }
 
     void pageSetupString_roundTrips_data()
