@@ -129,7 +129,7 @@ double LeadingNumber(QStringView value)
             end = j;
     }
     if (end == digitsStart)
-        return 0; // no digit: not a number ("abc", "-", ".5")
+        return 0; // no digit at all: not a number ("abc", "-", ".")
     bool ok = false;
     double v = value.mid(digitsStart, end - digitsStart).toString().toDouble(&ok);
     if (!ok || !std::isfinite(v) || v > kSaturated)
