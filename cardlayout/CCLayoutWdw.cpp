@@ -6,6 +6,7 @@
 #include "cardlayout/CardFont.h"
 #include "cardlayout/CardGeometry.h"
 #include "cardlayout/FreeText.h"
+#include "cardlayout/FreeTextValidator.h"
 #include "cardlayout/InstalledFonts.h"
 #include "platform/ScreenGeometry.h"
 
@@ -257,6 +258,7 @@ void CCLayoutWdw::CreateControls()
             auto* edit = new QLineEdit(this);
             edit->setPlaceholderText(text);
             edit->setMaxLength(FreeText::kMaxTypedLength);
+            edit->setValidator(new FreeTextValidator(edit));
             edit->setFont(EditorFont(*edit));
             QPalette p = edit->palette();
             p.setColor(QPalette::Base, Qt::white);
@@ -495,8 +497,10 @@ void CCLayoutWdw::SelectedCC(CCField* field)
 }
 
 // The editor shows a stored free text whole: its length limit stretches to a
-// longer text and shrinks back as the user shortens it, so typing never makes
-// a text longer than 32 characters, or longer than it was.
+// longer text that a layout file gave, so typing never makes a text longer
+// than 32 characters, or longer than it was when its field was selected.
+// The limit is set only here, never while the user edits: setting it sets
+// the text anew, which moves the cursor to the end and clears undo.
 void CCLayoutWdw::ShowFreeTextInEditor(const QString& text)
 {
     QLineEdit* editor = GenericField();
@@ -658,18 +662,9 @@ void CCLayoutWdw::ItalicCheck_Action()
 
 void CCLayoutWdw::GenericField_TextChange()
 {
-    QLineEdit* editor = GenericField();
-
-    // A pasted or dropped line break becomes a blank: a free text is one line.
-    QString text = editor->text();
-    const QString oneLine = FreeText::WithoutLineBreaks(text);
-    if (oneLine != text) {
-        const int cursor = std::min(editor->cursorPosition(), int(oneLine.size()));
-        editor->setText(oneLine);
-        editor->setCursorPosition(cursor);
-        text = oneLine;
-    }
-    editor->setMaxLength(std::max<int>(FreeText::kMaxTypedLength, int(text.size())));
+    // The editor has already refused a ";" and made a pasted line break a
+    // blank (FreeTextValidator), and kept to its length limit.
+    const QString text = GenericField()->text();
 
     if (!m_selectedCC || m_selectedCC->CueText().isEmpty())
         return;
