@@ -532,12 +532,38 @@ void CCLayoutWdw::SetFieldInfo(CCField* field)
     ItalicCheck()->setChecked(data.italic);
     UnderlineCheck()->setChecked(data.underline);
 
+    ShowPlaceAndSize(field);
+
+    FontPop()->setCurrentIndex(FindIndexForFont(data.font));
+}
+
+void CCLayoutWdw::ShowPlaceAndSize(const CCField* field)
+{
+    const CardFieldData& data = field->Data();
     const QRect canvas = CCCanvas()->geometry();
     PositionLabel()->setText(
         QStringLiteral("x=%1 y=%2").arg(data.left - canvas.left()).arg(data.top - canvas.top()));
     SizeLabel()->setText(QStringLiteral("w=%1 h=%2").arg(data.width).arg(data.height));
+}
 
-    FontPop()->setCurrentIndex(FindIndexForFont(data.font));
+void CCLayoutWdw::ShowVisibilityInChecks()
+{
+    // Ticking a box here must not run its handler: the field is already as
+    // the box shows it.
+    for (const ControlDef& def : kControls) {
+        if (def.kind == Kind::Check && def.fieldKey) {
+            if (const CCField* field = CCFieldFor(QString::fromLatin1(def.fieldKey))) {
+                const QSignalBlocker block(check(def.id));
+                check(def.id)->setChecked(field->Data().visible);
+            }
+        }
+    }
+    for (int index = 0; index < kFreeTextCount; ++index) {
+        if (const CCField* field = CCFieldFor(QString::number(index))) {
+            const QSignalBlocker block(GenericCheck(index));
+            GenericCheck(index)->setChecked(field->Data().visible);
+        }
+    }
 }
 
 int CCLayoutWdw::FindIndexForFont(const QString& fontName) const
@@ -597,6 +623,8 @@ void CCLayoutWdw::CCCanvas_MouseDrag(int x, int y)
     if (!fieldDrag)
         return;
     ShiftCC(x - startX, y - startY);
+    if (m_selectedCC)
+        ShowPlaceAndSize(m_selectedCC);
     // The reference point stays on the canvas: held beyond its edge, the
     // pointer moves the field a step further at every drag event.
     startX = std::clamp(x, 0, CCCanvas()->width());

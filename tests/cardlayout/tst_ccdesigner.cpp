@@ -591,12 +591,24 @@ private slots:
         QTest::mouseMove(canvas, QPoint(90, 125));
         QCOMPARE(cardRect(field), (CardRect{0, 25, 50, 16})); // the rest of the step is lost at the edge
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(90, 125));
-        // The labels keep showing the last selection until an arrow key.
-        QCOMPARE(label("PositionLabel")->text(), QString("x=0 y=0"));
         QTest::mouseMove(canvas, QPoint(120, 140));
         QCOMPARE(cardRect(field), (CardRect{0, 25, 50, 16}));
         QTest::keyClick(canvas, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(label("PositionLabel")->text(), QString("x=1 y=25"));
+    }
+
+    void drag_showsTheFieldsPlaceAsItMoves()
+    {
+        showAndSelect("name");
+        QWidget* canvas = w->CCCanvas();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(canvas, QPoint(130, 107));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=30 y=7"));
+        QTest::mouseMove(canvas, QPoint(142, 97));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=42 y=0"));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(142, 97));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=42 y=0"));
+        QCOMPARE(label("SizeLabel")->text(), QString("w=50 h=16"));
     }
 
     void drag_pastTheCanvasEdge_keepsMovingTheField()
