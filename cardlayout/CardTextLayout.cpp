@@ -41,12 +41,13 @@ CardTextLayout::CardTextLayout(const QString& text, const QFont& font, QPaintDev
                 m_firstAscent = line.ascent();
             if (beyond == 0 && top - m_firstAscent < depth)
                 ++m_kept;
-            else if (++beyond == 2)
+            else if (++beyond == (whole ? 1 : 2))
                 break;
             top += line.height();
         }
         m_layout->endLayout();
-        // Two lines past the kept ones: no line kept can depend on the cut.
+        // The whole text, or two lines past the kept ones: no line kept can
+        // depend on the cut.
         if (whole || beyond == 2)
             return;
     }

@@ -21,11 +21,12 @@ class QPainter;
 // line, so the whole of a long unbroken text would cost the square of its
 // length. Instead the text is laid out from its start up to a cut, at first
 // kFirstPiece characters and twice as many each time that is not enough, until
-// that piece gives two lines more than are kept (or is the whole text). The
-// kept lines are then exactly those of the whole text: where a line ends
-// depends only on the text up to the end of the word after it, and the cut
-// changes at most the last two lines of the piece (the one it falls in, and
-// the one before when the word it cuts would have been pushed onto it).
+// that piece gives two lines more than are kept (or is the whole text); those
+// two lines are laid out but never drawn. The kept lines are then exactly
+// those of the whole text: where a line ends depends only on the text up to
+// the end of the word after it, and the cut changes at most the last two
+// lines of the piece (the one it falls in, and the one before when the word
+// it cuts would have been pushed onto it).
 class CardTextLayout
 {
 public:
