@@ -4,14 +4,21 @@
 // sorted names alone), all in the same run. The program is started as main
 // starts it, in a temporary home folder.
 //
+// Then the card designer's preview: one paint of the sample card with a free
+// text of 100,000 and of 1,000,000 characters shown on it, one word without
+// a place to break (the hardest text to wrap), as a layout file may hold it.
+//
 //   build/bench/bench_cards                    # 100,000 spells
 //   build/bench/bench_cards --sizes=5000,100000
 //
 // Google Benchmark's own options (--benchmark_filter and so on) work too.
 
 #include "app/App.h"
+#include "app/AppStartup.h"
 #include "app/SpellListWdw.h"
+#include "cardlayout/CCLayoutWdw.h"
 #include "cardlayout/CCSpellSelect.h"
+#include "cardlayout/CardCanvas.h"
 #include "spellmodel/SpellListModule.h"
 
 #include "BenchSession.h"
@@ -19,7 +26,9 @@
 #include "StartProgram.h"
 #include "SyntheticSpellList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +77,44 @@ void reload(benchmark::State& state, SpellListWdw* window)
         window->Reload();
 }
 
+// The free-text lengths of the preview timings.
+const QList<int> kFreeTextLengths{100000, 1000000};
+
+// The spell list of the preview: its sample spell and another.
+const QByteArray kSampleList = ":\nMagic Missile\n"
+                               "School: Evocation [Force]\n"
+                               "Level: Sor/Wiz 1\n"
+                               "Components: V, S\n"
+                               "Casting Time: 1 standard action\n"
+                               "Range: Medium (100 ft. + 10 ft./level)\n"
+                               "Duration: Instantaneous\n"
+                               "Saving Throw: None\n"
+                               "Spell Resistance: Yes\n"
+                               "A missile of magical energy.\n"
+                               ":\nShield\nSchool: Abjuration [Force]\nLevel: Sor/Wiz 1\n";
+
+// One paint of the preview canvas, as the platform asks for it.
+void previewPaint(benchmark::State& state, CCLayoutWdw* designer)
+{
+    QImage image(designer->CCPreview()->size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        designer->CCPreview()->render(&image);
+}
+
+// Whether the preview shows the free text: dark pixels where its field
+// stands on the card.
+bool previewShowsTheFreeText(CCLayoutWdw* designer)
+{
+    QImage image(designer->CCPreview()->size(), QImage::Format_RGB32);
+    designer->CCPreview()->render(&image);
+    const QRect field(1, 110, 240, 40); // the field of "0": card (0, 120), 50 x 16
+    for (int y = field.top(); y <= field.bottom(); ++y)
+        for (int x = field.left(); x <= field.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,8 +152,42 @@ int main(int argc, char** argv)
         program.reset();
         SpellListModule::ResetForTesting();
     }
+
+    // The preview, with the name field and the first free-text field shown.
+    if (!bench::writeFile(folder + "/all.txt", kSampleList))
+        bench::fail("cannot write the sample list");
+    int exitCode = 0;
+    std::unique_ptr<App> program = AppStartup::Start(&exitCode);
+    if (!program)
+        bench::fail("the program did not start");
+    auto designer = std::make_unique<CCLayoutWdw>(program->fw);
+    designer->NameCheck()->setChecked(true);
+    designer->GenericCheck(0)->setChecked(true);
+    for (int length : kFreeTextLengths) {
+        designer->SetGenericText(0, QString(length, u'x'));
+        if (!previewShowsTheFreeText(designer.get()))
+            bench::fail("the preview does not show the free text");
+        bench::registerTimed("Preview/text:" + std::to_string(length), 20, previewPaint, designer.get());
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::ClearRegisteredBenchmarks();
+    }
+    std::string previews;
+    double first = 0;
+    for (int length : kFreeTextLengths) {
+        const double ms = reporter.milliseconds("Preview/text:" + std::to_string(length) + "/iterations");
+        if (first == 0)
+            first = ms;
+        char line[96];
+        std::snprintf(line, sizeof line, "%-12d %12.3f %8.2f\n", length, ms, first > 0 ? ms / first : 0.0);
+        previews += line;
+    }
+    designer.reset();
+    program.reset();
+    SpellListModule::ResetForTesting();
+
     std::printf("\n%-8s %10s %10s %10s %8s %10s %10s\n%s", "spells", "names ms", "fill ms", "Reload ms",
                 "fill/Rld", "Filter ms", "Wizard ms", summary.c_str());
+    std::printf("\n%-12s %12s %8s\n%s", "free text", "preview ms", "ratio", previews.c_str());
     benchmark::Shutdown();
     return 0;
 }

@@ -3,10 +3,10 @@
 #include "cardlayout/CCPrinting.h"
 #include "cardlayout/CardFont.h"
 #include "cardlayout/CardGeometry.h"
+#include "cardlayout/CardTextLayout.h"
 #include "spellmodel/ClassSpell.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 namespace CCCard {
 
@@ -71,22 +71,10 @@ void PrintFieldAt(QPainter& g, int x0, int y0, const QString& text, const CardFi
         return;
 
     // Laid out for the device the text goes to, so that its widths are those
-    // the device draws.
-    QTextLayout layout(text, font, g.device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal lineTop = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(field.width);
-        line.setPosition(QPointF(0, lineTop));
-        lineTop += line.height();
-    }
-    layout.endLayout();
-    if (layout.lineCount() == 0)
-        return;
-    layout.draw(&g, QPointF(x, baseline - layout.lineAt(0).ascent()));
+    // the device draws; no line is laid out that would start below the card.
+    const qreal depth = y0 + CardGeometry::kCardHeight - baseline;
+    const CardTextLayout layout(text, font, g.device(), field.width, depth);
+    layout.Draw(g, QPointF(x, baseline));
 }
 
 void PrintSpell(QPainter& g, const CCPrinting::Grid& grid, int slot, const ClassSpell* spell,

@@ -31,8 +31,10 @@ QString TextFor(const QString& key, const ClassSpell& spell, const CardDesign& d
 // Draws text for field on the card whose top-left corner is (x0, y0): the
 // first line's baseline at the field's bottom-left corner on that card,
 // wrapped at the field's width (between words where it can), further lines
-// below; nothing is cut or clipped. A hidden field draws nothing and leaves
-// the painter as it was.
+// below, down to the last line that starts above the card's bottom edge
+// (CardTextLayout); nothing is clipped. The cost follows the lines drawn, not
+// the length of the text. A hidden field draws nothing and leaves the painter
+// as it was.
 void PrintFieldAt(QPainter& g, int x0, int y0, const QString& text, const CardFieldData& field);
 
 // Draws the card of spell into slot of the grid: every field of the design

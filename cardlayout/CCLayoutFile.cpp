@@ -41,6 +41,19 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A value as it can be written: up to its first ";", CR or LF, where the
+// reader would end it anyway, so that no part of it reads as a setting or
+// as a line of its own.
+QString Writable(const QString& value)
+{
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == u';' || c == u'\r' || c == u'\n')
+            return value.left(i);
+    }
+    return value;
+}
+
 } // namespace
 
 const QStringList& FileOrder()
@@ -66,7 +79,7 @@ QString SaveStringForCCField(const QString& key, const CardFieldData& field)
     QString line = key + u':';
     line += QStringLiteral("fontSize=") + QString::number(field.textSize, 'g', QLocale::FloatingPointShortest)
             + u';';
-    line += QStringLiteral("font=") + field.font + u';';
+    line += QStringLiteral("font=") + Writable(field.font) + u';';
     if (field.bold)
         line += QStringLiteral("bold;");
     if (field.italic)
@@ -86,7 +99,7 @@ QString SaveStringForCCField(const QString& key, const CardFieldData& field)
 
 QString SaveStringForGeneric(const QString& key, const CardFieldData& field, const QString& text)
 {
-    return SaveStringForCCField(key, field) + QStringLiteral("generic=") + text + u';';
+    return SaveStringForCCField(key, field) + QStringLiteral("generic=") + Writable(text) + u';';
 }
 
 QStringList SaveLines(const CardDesign& design)
@@ -129,7 +142,7 @@ double LeadingNumber(QStringView value)
             end = j;
     }
     if (end == digitsStart)
-        return 0; // no digit: not a number ("abc", "-", ".5")
+        return 0; // no digit at all: not a number ("abc", "-", ".")
     bool ok = false;
     double v = value.mid(digitsStart, end - digitsStart).toString().toDouble(&ok);
     if (!ok || !std::isfinite(v) || v > kSaturated)

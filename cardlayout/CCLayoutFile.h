@@ -16,7 +16,10 @@
 // "0" to "3" add their text as "generic=". Positions are in the designer
 // window's coordinates (the card's corner is left 20, top 14); the colour is
 // red + 256 x green + 65536 x blue. Values are not quoted, so a ";" cannot be
-// part of one.
+// part of one: the writer ends a font name or a free text before its first
+// ";" (or line break), where the reader ends it anyway, so that nothing of a
+// value ever reads as a setting of its line. The free-text editor takes no
+// ";" (FreeTextValidator).
 //
 namespace CCLayoutFile {
 
@@ -27,10 +30,12 @@ const QStringList& FileOrder();
 // every other key.
 int FreeTextSlot(const QString& key);
 
-// The line of a field (without the line break), up to its "visible" flag.
-// Throws ParamEx for an empty key.
+// The line of a field (without the line break), up to its "visible" flag;
+// the font name is written up to its first ";", CR or LF. Throws ParamEx for
+// an empty key.
 QString SaveStringForCCField(const QString& key, const CardFieldData& field);
-// The same line followed by "generic=", the free text and ";".
+// The same line followed by "generic=", the free text up to its first ";",
+// CR or LF, and ";".
 QString SaveStringForGeneric(const QString& key, const CardFieldData& field, const QString& text);
 
 // Every line of the file for a design, in file order. A key that the design

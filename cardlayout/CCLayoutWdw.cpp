@@ -6,6 +6,7 @@
 #include "cardlayout/CardFont.h"
 #include "cardlayout/CardGeometry.h"
 #include "cardlayout/FreeText.h"
+#include "cardlayout/FreeTextValidator.h"
 #include "cardlayout/InstalledFonts.h"
 #include "platform/ScreenGeometry.h"
 
@@ -257,6 +258,7 @@ void CCLayoutWdw::CreateControls()
             auto* edit = new QLineEdit(this);
             edit->setPlaceholderText(text);
             edit->setMaxLength(FreeText::kMaxTypedLength);
+            edit->setValidator(new FreeTextValidator(edit));
             edit->setFont(EditorFont(*edit));
             QPalette p = edit->palette();
             p.setColor(QPalette::Base, Qt::white);
@@ -495,8 +497,10 @@ void CCLayoutWdw::SelectedCC(CCField* field)
 }
 
 // The editor shows a stored free text whole: its length limit stretches to a
-// longer text and shrinks back as the user shortens it, so typing never makes
-// a text longer than 32 characters, or longer than it was.
+// longer text that a layout file gave, so typing never makes a text longer
+// than 32 characters, or longer than it was when its field was selected.
+// The limit is set only here, never while the user edits: setting it sets
+// the text anew, which moves the cursor to the end and clears undo.
 void CCLayoutWdw::ShowFreeTextInEditor(const QString& text)
 {
     QLineEdit* editor = GenericField();
@@ -528,12 +532,38 @@ void CCLayoutWdw::SetFieldInfo(CCField* field)
     ItalicCheck()->setChecked(data.italic);
     UnderlineCheck()->setChecked(data.underline);
 
+    ShowPlaceAndSize(field);
+
+    FontPop()->setCurrentIndex(FindIndexForFont(data.font));
+}
+
+void CCLayoutWdw::ShowPlaceAndSize(const CCField* field)
+{
+    const CardFieldData& data = field->Data();
     const QRect canvas = CCCanvas()->geometry();
     PositionLabel()->setText(
         QStringLiteral("x=%1 y=%2").arg(data.left - canvas.left()).arg(data.top - canvas.top()));
     SizeLabel()->setText(QStringLiteral("w=%1 h=%2").arg(data.width).arg(data.height));
+}
 
-    FontPop()->setCurrentIndex(FindIndexForFont(data.font));
+void CCLayoutWdw::ShowVisibilityInChecks()
+{
+    // Ticking a box here must not run its handler: the field is already as
+    // the box shows it.
+    for (const ControlDef& def : kControls) {
+        if (def.kind == Kind::Check && def.fieldKey) {
+            if (const CCField* field = CCFieldFor(QString::fromLatin1(def.fieldKey))) {
+                const QSignalBlocker block(check(def.id));
+                check(def.id)->setChecked(field->Data().visible);
+            }
+        }
+    }
+    for (int index = 0; index < kFreeTextCount; ++index) {
+        if (const CCField* field = CCFieldFor(QString::number(index))) {
+            const QSignalBlocker block(GenericCheck(index));
+            GenericCheck(index)->setChecked(field->Data().visible);
+        }
+    }
 }
 
 int CCLayoutWdw::FindIndexForFont(const QString& fontName) const
@@ -593,6 +623,8 @@ void CCLayoutWdw::CCCanvas_MouseDrag(int x, int y)
     if (!fieldDrag)
         return;
     ShiftCC(x - startX, y - startY);
+    if (m_selectedCC)
+        ShowPlaceAndSize(m_selectedCC);
     // The reference point stays on the canvas: held beyond its edge, the
     // pointer moves the field a step further at every drag event.
     startX = std::clamp(x, 0, CCCanvas()->width());
@@ -658,18 +690,9 @@ void CCLayoutWdw::ItalicCheck_Action()
 
 void CCLayoutWdw::GenericField_TextChange()
 {
-    QLineEdit* editor = GenericField();
-
-    // A pasted or dropped line break becomes a blank: a free text is one line.
-    QString text = editor->text();
-    const QString oneLine = FreeText::WithoutLineBreaks(text);
-    if (oneLine != text) {
-        const int cursor = std::min(editor->cursorPosition(), int(oneLine.size()));
-        editor->setText(oneLine);
-        editor->setCursorPosition(cursor);
-        text = oneLine;
-    }
-    editor->setMaxLength(std::max<int>(FreeText::kMaxTypedLength, int(text.size())));
+    // The editor has already refused a ";" and made a pasted line break a
+    // blank (FreeTextValidator), and kept to its length limit.
+    const QString text = GenericField()->text();
 
     if (!m_selectedCC || m_selectedCC->CueText().isEmpty())
         return;

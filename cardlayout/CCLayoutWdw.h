@@ -195,7 +195,9 @@ public:
     // Writes the card layout file of the current design; when that fails,
     // an old file stays whole and the user is told.
     void SaveCCLayout(const QFileInfo& file);
-    // Applies the lines of a card layout file to the card fields.
+    // Applies the lines of a card layout file to the card fields; the check
+    // boxes then show which fields are shown, and the position and size
+    // labels the selected field's place and size.
     void LoadCCLayout(const QFileInfo& file);
     // Draws the card of spell into slot of grid with the current design.
     void PrintSpell(QPainter& g, const CCPrinting::Grid& grid, int slot,
@@ -229,6 +231,12 @@ private:
     void ShowField(const QString& key, bool shown);
     void SetPosForNewCC(CCField* field);
     void SetFieldInfo(CCField* field);
+    // The field's place on the card and its size, in PositionLabel and
+    // SizeLabel.
+    void ShowPlaceAndSize(const CCField* field);
+    // Ticks each field check box and free-text check box whose field is
+    // shown, and unticks the others.
+    void ShowVisibilityInChecks();
     void ShowFreeTextInEditor(const QString& text);
     void ApplyToSelected(const std::function<void(CardFieldData&)>& change);
     // The card layout file, preview (CCLayoutWdwCards.cpp).

@@ -57,6 +57,12 @@ void CCLayoutWdw::ApplyDesign(const CardDesign& design)
         if (CCField* field = CCFieldFor(entry.key))
             field->SetData(entry.value);
     }
+    // The check boxes and the read-out of the selected field follow; the
+    // style controls, the free-text editor and the text a free-text field
+    // shows wait until a field is next selected.
+    ShowVisibilityInChecks();
+    if (m_selectedCC)
+        ShowPlaceAndSize(m_selectedCC);
 }
 
 void CCLayoutWdw::SaveCCLayout(const QFileInfo& file)

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QStyleOption>
 
 CardCanvas::CardCanvas(QWidget* parent)
     : QWidget(parent)
@@ -20,10 +20,17 @@ void CardCanvas::paintEvent(QPaintEvent* event)
         g.restore();
     }
     if (m_focusRing && hasFocus()) {
-        QStyleOptionFocusRect option;
+        // A one-pixel ring along the edge, in the highlight colour, shown as
+        // the style shows focus: once the keyboard has moved it in this
+        // window. The style's own focus frame is not used, since a style may
+        // fill it (Fusion tints the whole card blue).
+        QStyleOption option;
         option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Base);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &g, this);
+        if (option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+            g.setPen(QPen(palette().color(QPalette::Highlight), 0));
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
     }
 }
 

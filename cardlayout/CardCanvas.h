@@ -26,7 +26,9 @@ public:
     void SetMouseDragHandler(MouseHandler handler) { m_mouseDrag = std::move(handler); }
     void SetMouseUpHandler(MouseHandler handler) { m_mouseUp = std::move(handler); }
 
-    // Whether the canvas shows a focus ring while it has the keyboard focus.
+    // Whether the canvas shows a focus ring while it has the keyboard focus:
+    // a thin ring along its edge, over what the paint handler drew, once the
+    // keyboard has moved the focus in the window.
     void SetFocusRing(bool on) { m_focusRing = on; }
 
 protected:

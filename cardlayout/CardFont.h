@@ -16,8 +16,12 @@ class QPaintDevice;
 // for the device's DPI.
 namespace CardFont {
 
-// Sizes outside this range (possible only from a layout file: 0, negative,
-// huge) are drawn at the nearest end of it; the stored size is untouched.
+// The sizes a field is drawn at. The card layout file's reader stores a
+// size outside this range as its nearest end (0 or a negative size loads as
+// 1, a huge one as 500), and the font size pop-up offers 6 to 24, so a field
+// holds a size within the range. DrawnSize keeps any size that a field was
+// given otherwise within it as well: the nearest end, or the smallest for a
+// size that is not finite.
 constexpr double kMinDrawnSize = 1.0;
 constexpr double kMaxDrawnSize = 500.0;
 

@@ -9,6 +9,10 @@ namespace FreeText {
 // longer text that a layout file gave is kept and shown whole.
 constexpr int kMaxTypedLength = 32;
 
+// The character the free-text editor never takes: the card layout file ends
+// each value at it (FreeTextValidator).
+constexpr QChar kRefused = u';';
+
 // text with every line break (CR, LF, vertical tab, form feed, next line,
 // line and paragraph separator) turned into a blank, a run of them into one:
 // a free text is one line of the card layout file and must never hold one.

@@ -11,6 +11,7 @@
 #include "OrvaneTestMain.h"
 #include "PdfReader.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -148,6 +149,59 @@ private slots:
         const qreal step = second.box.bottom() - first.box.bottom();
         QVERIFY2(step > 8 && step < 14, qPrintable(QString::number(step)));
         QVERIFY(second.box.top() > 16);
+    }
+
+    // Lines go on below the field as far as the card's bottom edge: the last
+    // line drawn is the one that starts above it, and a text of any length
+    // costs no more than those lines, on every card.
+    void print_longTextStopsAtTheCardsBottomEdge_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString words;
+        for (int i = 0; words.size() < 1000000; ++i)
+            words += QStringLiteral("w%1 ").arg(i);
+        QTest::newRow("a million characters of words") << words;
+        QTest::newRow("a million letters, unbroken") << QString(1000000, u'x');
+    }
+    void print_longTextStopsAtTheCardsBottomEdge()
+    {
+        QFETCH(QString, text);
+        CardDesign design = ShowOnly({{"0", QRect(20, 100, 120, 16)}});
+        design.find("0")->freeText = text;
+        QElapsedTimer timer;
+        timer.start();
+        // Two pages of two cards, one above the other.
+        const QString pdf = printPdf("long.pdf", QSizeF(244, 302), {"Fireball", "Fireball", "Fireball", "Fireball"},
+                                     design);
+        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(cardtest::PdfPageCount(pdf), 2);
+        const auto words = cardtest::PdfWords(pdf);
+        QVERIFY(!words.isEmpty());
+        for (int page = 0; page < 2; ++page) {
+            for (const qreal cardTop : {0.0, 151.0}) {
+                // The first baseline at the field's bottom, 102 points down
+                // the card; lines from there to the card's bottom edge.
+                qreal first = 1e9, lastTop = -1, lastBottom = -1;
+                int lines = 0;
+                for (const auto& w : words) {
+                    if (w.page != page || w.box.top() < cardTop - 1 || w.box.top() >= cardTop + 151)
+                        continue;
+                    first = std::min(first, w.box.bottom());
+                    if (w.box.top() > lastTop + 1) {
+                        ++lines;
+                        lastTop = w.box.top();
+                        lastBottom = w.box.bottom();
+                    }
+                }
+                QVERIFY2(first > cardTop + 102 && first < cardTop + 106, qPrintable(QString::number(first)));
+                QVERIFY2(lines >= 4 && lines <= 6, qPrintable(QString::number(lines)));
+                QVERIFY(lastTop < cardTop + 151);
+                QVERIFY(lastBottom < cardTop + 151 + 12);
+            }
+        }
+        // The first words of the text, in order.
+        if (text.startsWith("w0 "))
+            QCOMPARE(words[0].text, QString("w0"));
     }
 
     void print_xpWithoutACostIsZeroAndShortDescNothing()

@@ -192,8 +192,84 @@ private slots:
                 QVERIFY2(m_wdw->CCFieldFor(key)->Data() == before.value(key), qPrintable(key));
         }
         QCOMPARE(m_wdw->selectedCC(), ct);
-        QCOMPARE(m_wdw->PositionLabel()->text(), position);
         QVERIFY(!m_wdw->CTCheck()->isChecked());
+        // The read-out follows the selected field to where the file put it.
+        QCOMPARE(position, QString("x=55 y=0"));
+        QCOMPARE(m_wdw->PositionLabel()->text(), QString("x=79 y=86"));
+        QCOMPARE(m_wdw->SizeLabel()->text(), QString("w=50 h=16"));
+    }
+
+    // After a load every check box shows whether its field is shown, so one
+    // click hides a field that the file showed; the selection, the style
+    // controls and the free-text editor stay as they were.
+    void load_checkBoxesShowWhichFieldsAreShown()
+    {
+        QTest::mouseClick(m_wdw->NameCheck(), Qt::LeftButton);
+        QTest::mouseClick(m_wdw->GenericCheck(1), Qt::LeftButton);
+        CCField* lore = m_wdw->CCFieldFor("1");
+        m_wdw->SelectedCC(lore);
+        QTest::keyClicks(m_wdw->GenericField(), "typed");
+        QCOMPARE(m_wdw->genericText(1), QString("typed"));
+        m_wdw->BoldCheck()->setChecked(true);
+        QVERIFY(lore->Data().bold);
+
+        cardtest::WriteFile(path("shown.cclayout"), "name:top=14;\r"
+                                                    "range:top=44;visible;\r"
+                                                    "short desc:visible;\r"
+                                                    "1:top=60;left=30;width=80;generic=Ward;\r"
+                                                    "3:visible;generic=Rune;\r");
+        m_dialogs->expectOpenFile(QFileInfo(path("shown.cclayout")));
+        m_wdw->LoadBtn_Action();
+
+        QVERIFY(!m_wdw->NameCheck()->isChecked());
+        QVERIFY(m_wdw->RgeCheck()->isChecked());
+        QVERIFY(m_wdw->ShortDescCheck()->isChecked());
+        QVERIFY(!m_wdw->ShortDescCheck()->isEnabled());
+        QVERIFY(!m_wdw->GenericCheck(1)->isChecked());
+        QVERIFY(m_wdw->GenericCheck(3)->isChecked());
+        for (QCheckBox* box : {m_wdw->SchoolCheck(), m_wdw->CTCheck(), m_wdw->XPCheck(), m_wdw->GenericCheck(0),
+                               m_wdw->GenericCheck(2)})
+            QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
+        QCOMPARE(m_wdw->PositionLabel()->text(), QString("x=10 y=46"));
+        QCOMPARE(m_wdw->SizeLabel()->text(), QString("w=80 h=16"));
+
+        // As the Part has it: the selection, the style controls, the editor
+        // and the text the field shows wait for the next selection.
+        QCOMPARE(m_wdw->selectedCC(), lore);
+        QVERIFY(!lore->Data().bold);
+        QVERIFY(m_wdw->BoldCheck()->isChecked());
+        QCOMPARE(m_wdw->GenericField()->text(), QString("typed"));
+        QCOMPARE(lore->text(), QString("typed"));
+        QCOMPARE(m_wdw->genericText(1), QString("Ward"));
+
+        // One click hides a field the file showed, one shows a field it hid.
+        QTest::mouseClick(m_wdw->RgeCheck(), Qt::LeftButton);
+        QVERIFY(!m_wdw->CCFieldFor("range")->Data().visible);
+        QTest::mouseClick(m_wdw->GenericCheck(3), Qt::LeftButton);
+        QVERIFY(!m_wdw->CCFieldFor("3")->Data().visible);
+        QTest::mouseClick(m_wdw->NameCheck(), Qt::LeftButton);
+        QVERIFY(m_wdw->CCFieldFor("name")->Data().visible);
+    }
+
+    // What is typed into a free text is what the file keeps: a ";" never
+    // gets in, so nothing after it can move, show or style the field.
+    void saveThenLoad_typedSemicolonNeverBecomesASetting()
+    {
+        CCField* lore = m_wdw->CCFieldFor("0");
+        m_wdw->SelectedCC(lore);
+        m_wdw->GenericField()->setFocus();
+        QTest::keyClicks(m_wdw->GenericField(), "Lore;top=900;visible;bold");
+        const CardFieldData typed = lore->Data();
+        QCOMPARE(typed.freeText, QString("Loretop=900visiblebold"));
+        m_dialogs->expectSaveFile(QFileInfo(path("lore.cclayout")));
+        m_wdw->SaveBtn_Action();
+        QVERIFY(cardtest::ReadAll(path("lore.cclayout")).contains("height=16;generic=Loretop=900visiblebold;\r"));
+
+        m_dialogs->expectOpenFile(QFileInfo(path("lore.cclayout")));
+        m_wdw->LoadBtn_Action();
+        QVERIFY(lore->Data() == typed);
+        QVERIFY(!lore->Data().visible && !lore->Data().bold);
+        QVERIFY(!m_wdw->GenericCheck(0)->isChecked());
     }
 
     void load_unreadableFileShowsAMessage()

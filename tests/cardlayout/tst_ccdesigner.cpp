@@ -561,14 +561,22 @@ private slots:
     void arrowKeys_inTheFreeTextEditor_moveItsCursor()
     {
         CCField* field = showAndSelect("0");
-        const CardFieldData before = field->Data();
+        const CardRect before = cardRect(field);
+        const QString position = label("PositionLabel")->text();
+        const QString size = label("SizeLabel")->text();
         editor()->setFocus();
         QTest::keyClicks(editor(), "abc");
         QTest::keyClick(editor(), Qt::Key_Left);
         QCOMPARE(editor()->cursorPosition(), 2);
-        QCOMPARE(cardRect(field), cardRect(w->CCFieldFor("0")));
-        QCOMPARE(field->Data().left, before.left);
-        QCOMPARE(field->Data().top, before.top);
+        QTest::keyClick(editor(), Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(editor()->selectedText(), QString("b"));
+        QTest::keyClick(editor(), Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(editor()->cursorPosition(), 3);
+        // The keys went to the editor: the field neither moved nor changed size.
+        QCOMPARE(cardRect(field), before);
+        QCOMPARE(label("PositionLabel")->text(), position);
+        QCOMPARE(label("SizeLabel")->text(), size);
+        QVERIFY(editor()->hasFocus());
     }
 
     // ---- Dragging on the canvas -----------------------------------------
@@ -583,12 +591,24 @@ private slots:
         QTest::mouseMove(canvas, QPoint(90, 125));
         QCOMPARE(cardRect(field), (CardRect{0, 25, 50, 16})); // the rest of the step is lost at the edge
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(90, 125));
-        // The labels keep showing the last selection until an arrow key.
-        QCOMPARE(label("PositionLabel")->text(), QString("x=0 y=0"));
         QTest::mouseMove(canvas, QPoint(120, 140));
         QCOMPARE(cardRect(field), (CardRect{0, 25, 50, 16}));
         QTest::keyClick(canvas, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(label("PositionLabel")->text(), QString("x=1 y=25"));
+    }
+
+    void drag_showsTheFieldsPlaceAsItMoves()
+    {
+        showAndSelect("name");
+        QWidget* canvas = w->CCCanvas();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(canvas, QPoint(130, 107));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=30 y=7"));
+        QTest::mouseMove(canvas, QPoint(142, 97));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=42 y=0"));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(142, 97));
+        QCOMPARE(label("PositionLabel")->text(), QString("x=42 y=0"));
+        QCOMPARE(label("SizeLabel")->text(), QString("w=50 h=16"));
     }
 
     void drag_pastTheCanvasEdge_keepsMovingTheField()
@@ -713,21 +733,81 @@ private slots:
         QCOMPARE(field->text(), loaded);
         QCOMPARE(w->genericText(2), loaded);
 
-        // Typing cannot make it longer; shortening it works.
+        // Typing cannot make it longer than it was; shortening it works.
         editor()->setFocus();
         editor()->end(false);
         QTest::keyClicks(editor(), "!");
         QCOMPARE(w->genericText(2), loaded);
         QTest::keyClick(editor(), Qt::Key_Backspace);
         QCOMPARE(w->genericText(2), loaded.chopped(1));
-        QTest::keyClicks(editor(), "s");
-        QCOMPARE(w->genericText(2), loaded.chopped(1));
+        QTest::keyClicks(editor(), "z!");
+        const QString edited = loaded.chopped(1) + "z";
+        QCOMPARE(w->genericText(2), edited);
 
         // Another field selected and this one again: still whole.
         showAndSelect("name");
         showAndSelect("2");
-        QCOMPARE(w->genericText(2), loaded.chopped(1));
-        QCOMPARE(editor()->text(), loaded.chopped(1));
+        QCOMPARE(w->genericText(2), edited);
+        QCOMPARE(editor()->text(), edited);
+    }
+
+    // Each step: keys typed into the editor, then what the editor, the card
+    // field and the stored free text hold.
+    void freeText_editsWhereTheCursorIsAndUndoes()
+    {
+        CCField* field = showAndSelect("0");
+        editor()->setFocus();
+        const auto holds = [&](const QString& text) {
+            QCOMPARE(editor()->text(), text);
+            QCOMPARE(field->text(), text);
+            QCOMPARE(w->genericText(0), text);
+        };
+        QTest::keyClicks(editor(), "abcdef");
+        QTest::keyClick(editor(), Qt::Key_Home);
+        QTest::keyClicks(editor(), "XY");
+        holds("XYabcdef");
+        QCOMPARE(editor()->cursorPosition(), 2);
+
+        // Deleting in the middle, either way.
+        QTest::keyClick(editor(), Qt::Key_Right);
+        QTest::keyClick(editor(), Qt::Key_Right);
+        QTest::keyClick(editor(), Qt::Key_Delete);
+        holds("XYabdef");
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        holds("XYadef");
+        QCOMPARE(editor()->cursorPosition(), 3);
+
+        // Undo takes back the deletions, then the typing, and redo brings
+        // it back.
+        QTest::keySequence(editor(), QKeySequence::Undo);
+        holds("XYabdef");
+        QTest::keySequence(editor(), QKeySequence::Undo);
+        holds("XYabcdef");
+        QTest::keySequence(editor(), QKeySequence::Undo);
+        holds("abcdef");
+        QTest::keySequence(editor(), QKeySequence::Redo);
+        holds("XYabcdef");
+    }
+
+    // The card layout file ends a value at ";": the editor takes none, so the
+    // text on the card is the text the file keeps.
+    void freeText_editorRefusesASemicolon()
+    {
+        showAndSelect("1");
+        editor()->setFocus();
+        QTest::keyClicks(editor(), "Lore;top=900;visible;bold");
+        QCOMPARE(editor()->text(), QString("Loretop=900visiblebold"));
+        QCOMPARE(w->genericText(1), QString("Loretop=900visiblebold"));
+
+        // A paste holding one is refused whole, and undo still works.
+        QTest::keyClick(editor(), Qt::Key_Home);
+        QGuiApplication::clipboard()->setText("a;b");
+        QTest::keySequence(editor(), QKeySequence::Paste);
+        QCOMPARE(editor()->text(), QString("Loretop=900visiblebold"));
+        QCOMPARE(editor()->cursorPosition(), 0);
+        QTest::keySequence(editor(), QKeySequence::Undo);
+        QCOMPARE(editor()->text(), QString());
+        QCOMPARE(w->genericText(1), QString());
     }
 
     void freeText_neverHoldsALineBreak_data()

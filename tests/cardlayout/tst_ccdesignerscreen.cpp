@@ -88,6 +88,44 @@ private slots:
         }
         QCOMPARE(text1->text(), QString("Free 1"));
     }
+
+    // Once Tab has moved the focus in the window, the canvas that a click on
+    // a field gives the focus shows it as a one-pixel ring along its edge;
+    // the card inside stays white.
+    void canvasWithTheFocus_staysWhiteInsideAThinRing()
+    {
+        CCLayoutWdw w;
+        w.NameCheck()->click();
+        QVERIFY(orvane_test::showAndWaitExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Tab);
+        QTest::mouseClick(w.CCFieldFor("name"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.CCCanvas()->hasFocus());
+
+        const QColor ring = w.CCCanvas()->palette().color(QPalette::Highlight);
+        QVERIFY(ring != QColor(Qt::white));
+        // Wait until the focus shows at the bottom edge.
+        QImage canvas;
+        QTRY_VERIFY((canvas = orvane_test::grabOnScreen(w.CCCanvas())).pixelColor(120, 150) != QColor(Qt::white));
+        keep(canvas, "ccdesigner-canvas-focus.png");
+
+        // The "name" field stands at the corner, 50 x 16; all else inside the
+        // ring is white.
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(51, 1, 192, 149), Qt::white, 0), 1.0);
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(1, 17, 242, 133), Qt::white, 0), 1.0);
+        // The ring, wherever no field covers the edge.
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(50, 0, 194, 1), ring, 0), 1.0);
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(0, 150, 244, 1), ring, 0), 1.0);
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(0, 16, 1, 135), ring, 0), 1.0);
+        QCOMPARE(orvane_test::shareOfColour(canvas.copy(243, 0, 1, 151), ring, 0), 1.0);
+
+        // Without the focus, no ring.
+        w.NameCheck()->setFocus();
+        QTRY_VERIFY(orvane_test::grabOnScreen(w.CCCanvas()).pixelColor(243, 150) == QColor(Qt::white));
+        QCOMPARE(orvane_test::shareOfColour(orvane_test::grabOnScreen(w.CCCanvas()).copy(51, 0, 193, 151), Qt::white, 0),
+                 1.0);
+    }
 };
 
 ORVANE_TEST_MAIN(TestCCDesignerScreen)

@@ -153,6 +153,54 @@ private slots:
             QCOMPARE(Describe(loaded.value(key)), Describe(saved.value(key)));
     }
 
+    // A value is written up to its first ";" or line break, which is all the
+    // reader keeps of it: nothing after it may become a setting or a line.
+    void saveAndLoad_valueWithASemicolonOrLineBreakKeepsItsStart_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("savedFont");
+        QTest::addColumn<QString>("savedText");
+        QTest::newRow("free text with settings after a semicolon")
+            << "Helvetica" << "Lore;top=900;visible;bold" << "Helvetica" << "Lore";
+        QTest::newRow("font name with a flag after a semicolon")
+            << "Odd;bold;visible" << "Lore" << "Odd" << "Lore";
+        QTest::newRow("semicolon first") << ";italic" << ";left=-500" << "" << "";
+        QTest::newRow("line of another field after a CR")
+            << "Helvetica" << "Lore\rname:visible;bold;" << "Helvetica" << "Lore";
+        QTest::newRow("line of another field after an LF")
+            << "Times\nschool:visible;" << "Lore" << "Times" << "Lore";
+        QTest::newRow("equals signs stay") << "A=B" << "x = y" << "A=B" << "x = y";
+    }
+    void saveAndLoad_valueWithASemicolonOrLineBreakKeepsItsStart()
+    {
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(QString, savedFont);
+        QFETCH(QString, savedText);
+        CardDesign design = cardtest::StartingDesign();
+        CardFieldData& lore = *design.find("0");
+        lore.font = font;
+        lore.freeText = text;
+        const QString path = m_dir.filePath("semicolon.cclayout");
+        QVERIFY(CCLayoutFile::Write(path, CCLayoutFile::SaveLines(design)));
+
+        QStringList lines;
+        QVERIFY(TextFileReader::readLines(path, lines));
+        QCOMPARE(lines.size(), 20);
+        CardDesign loaded = cardtest::StartingDesign();
+        for (const QString& line : std::as_const(lines))
+            ParseCCLine(line, loaded);
+        CardFieldData expected = cardtest::StartingDesign().value("0");
+        expected.font = savedFont;
+        expected.freeText = savedText;
+        QCOMPARE(Describe(loaded.value("0")), Describe(expected));
+        for (const QString& key : CCLayoutFile::FileOrder()) {
+            if (key != "0")
+                QCOMPARE(Describe(loaded.value(key)), Describe(cardtest::StartingDesign().value(key)));
+        }
+    }
+
     void parse_oddLinesLoadToBoundedValues_data()
     {
         QTest::addColumn<QString>("line");
