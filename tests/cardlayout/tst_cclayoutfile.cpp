@@ -41,6 +41,21 @@ class TestCCLayoutFile : public QObject
 
     QTemporaryDir m_dir;
 
+    // Writes design to a file of that name and reads its lines back over the
+    // starting design; false unless the file holds one line per field.
+    bool SaveAndLoad(const CardDesign& design, const char* name, CardDesign& loaded)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QStringList lines;
+        if (!CCLayoutFile::Write(path, CCLayoutFile::SaveLines(design)) || !TextFileReader::readLines(path, lines)
+            || lines.size() != 20)
+            return false;
+        loaded = cardtest::StartingDesign();
+        for (const QString& line : std::as_const(lines))
+            ParseCCLine(line, loaded);
+        return true;
+    }
+
 private slots:
     void saveString_theFormatsExamples()
     {
@@ -140,15 +155,8 @@ private slots:
             if (CCLayoutFile::FreeTextSlot(key) >= 0)
                 f.freeText = QStringLiteral("Text %1 = é ✓").arg(n);
         }
-        const QString path = m_dir.filePath("roundtrip.cclayout");
-        QVERIFY(CCLayoutFile::Write(path, CCLayoutFile::SaveLines(saved)));
-
-        QStringList lines;
-        QVERIFY(TextFileReader::readLines(path, lines));
-        QCOMPARE(lines.size(), 20);
-        CardDesign loaded = cardtest::StartingDesign();
-        for (const QString& line : std::as_const(lines))
-            ParseCCLine(line, loaded);
+        CardDesign loaded;
+        QVERIFY(SaveAndLoad(saved, "roundtrip.cclayout", loaded));
         for (const QString& key : CCLayoutFile::FileOrder())
             QCOMPARE(Describe(loaded.value(key)), Describe(saved.value(key)));
     }
@@ -182,15 +190,8 @@ private slots:
         CardFieldData& lore = *design.find("0");
         lore.font = font;
         lore.freeText = text;
-        const QString path = m_dir.filePath("semicolon.cclayout");
-        QVERIFY(CCLayoutFile::Write(path, CCLayoutFile::SaveLines(design)));
-
-        QStringList lines;
-        QVERIFY(TextFileReader::readLines(path, lines));
-        QCOMPARE(lines.size(), 20);
-        CardDesign loaded = cardtest::StartingDesign();
-        for (const QString& line : std::as_const(lines))
-            ParseCCLine(line, loaded);
+        CardDesign loaded;
+        QVERIFY(SaveAndLoad(design, "semicolon.cclayout", loaded));
         CardFieldData expected = cardtest::StartingDesign().value("0");
         expected.font = savedFont;
         expected.freeText = savedText;
