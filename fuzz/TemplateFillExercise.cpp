@@ -5,6 +5,7 @@
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/TemplateFiller.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -80,6 +81,8 @@ qsizetype Bound(const QString& tmpl, const ClassSpell& spell)
 {
     const QStringView text(tmpl);
     qsizetype bound = tmpl.size();
+    // The length of each list, by prefix and separator.
+    QHash<QString, qsizetype> listLengths;
     const auto standsAt = [&text](qsizetype at, QLatin1StringView word) {
         return at + word.size() <= text.size()
             && text.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
@@ -99,10 +102,13 @@ qsizetype Bound(const QString& tmpl, const ClassSpell& spell)
             qsizetype sepLength = 1;
             if (sepAt + 1 < text.size() && text.at(sepAt).isHighSurrogate() && text.at(sepAt + 1).isLowSurrogate())
                 sepLength = 2;
-            if (sepAt + sepLength < text.size() && text.at(sepAt + sepLength) == u':')
-                bound += SeparatedList(spell, text.sliced(at, prefix.size()),
-                                       text.sliced(sepAt, sepLength).toString())
-                             .size();
+            if (sepAt + sepLength >= text.size() || text.at(sepAt + sepLength) != u':')
+                continue;
+            const QString separator = text.sliced(sepAt, sepLength).toString();
+            const QString key = prefix + separator;
+            if (!listLengths.contains(key))
+                listLengths.insert(key, SeparatedList(spell, QString(prefix), separator).size());
+            bound += listLengths.value(key);
         }
     }
     return bound;
@@ -112,13 +118,15 @@ qsizetype Bound(const QString& tmpl, const ClassSpell& spell)
 
 QString ExerciseTemplateFill(const QByteArray& bytes)
 {
+    // Made once: a record never changes.
+    static const std::shared_ptr<ClassSpell> placeholderSpell = PlaceholderSpell();
     const QString text = QString::fromUtf8(bytes);
     const qsizetype nul = text.indexOf(QChar(0));
     const QString tmpl = nul < 0 ? text : text.left(nul);
     const std::shared_ptr<ClassSpell> spells[] = {
         nul < 0 ? std::make_shared<ClassSpell>(QStringList{QStringLiteral("Plain")})
                 : std::make_shared<ClassSpell>(text.mid(nul + 1).split(u'\n')),
-        PlaceholderSpell(),
+        placeholderSpell,
     };
 
     TemplateFiller filler(tmpl);

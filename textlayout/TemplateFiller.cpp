@@ -135,16 +135,26 @@ qsizetype separatorLength(QStringView text, qsizetype at, qsizetype end)
 TemplateFiller::TemplateFiller(const QString& tmpl)
     : m_empty(tmpl.isEmpty())
     , m_text(tmpl)
-    , m_values(kStepCount)
-    , m_fetched(kStepCount, false)
 {
     int step = 0;
     for (; step < kStepCount && kSteps[step].kind == Kind::Text; ++step)
         m_text = rewriteText(m_text, QLatin1StringView(kSteps[step].placeholder),
                              QLatin1StringView(kSteps[step].fixed));
-    m_pieces.push_back(Piece{0, m_text.size(), -1, {}});
+    m_pieces.push_back(Piece{0, m_text.size(), -1});
     for (; step < kStepCount; ++step)
         FindPlaceholders(step);
+    m_values.resize(m_sources.size());
+    m_fetched.resize(m_sources.size());
+}
+
+int TemplateFiller::ValueFor(int step, const QString& separator)
+{
+    const QString key = QChar(char16_t(step)) + separator;
+    const auto it = m_sourceIndex.constFind(key);
+    if (it != m_sourceIndex.cend())
+        return it.value();
+    m_sources.push_back(Source{step, separator});
+    return m_sourceIndex[key] = int(m_sources.size()) - 1;
 }
 
 void TemplateFiller::FindPlaceholders(int step)
@@ -155,8 +165,8 @@ void TemplateFiller::FindPlaceholders(int step)
     std::vector<Piece> pieces;
     pieces.reserve(m_pieces.size());
     for (Piece& piece : m_pieces) {
-        if (piece.step >= 0) {
-            pieces.push_back(std::move(piece));
+        if (piece.value >= 0) {
+            pieces.push_back(piece);
             continue;
         }
         const qsizetype end = piece.start + piece.length;
@@ -185,13 +195,13 @@ void TemplateFiller::FindPlaceholders(int step)
                 length += sepLength + 1;
             }
             if (at > copied)
-                pieces.push_back(Piece{copied, at - copied, -1, {}});
-            pieces.push_back(Piece{-1, 0, step, std::move(separator)});
+                pieces.push_back(Piece{copied, at - copied, -1});
+            pieces.push_back(Piece{at, length, ValueFor(step, separator)});
             at += length;
             copied = at;
         }
         if (end > copied)
-            pieces.push_back(Piece{copied, end - copied, -1, {}});
+            pieces.push_back(Piece{copied, end - copied, -1});
     }
     m_pieces = std::move(pieces);
 }
@@ -202,22 +212,18 @@ void TemplateFiller::FillInto(QString& out, const std::shared_ptr<ClassSpell>& s
         return;
     std::fill(m_fetched.begin(), m_fetched.end(), false);
     for (const Piece& piece : m_pieces) {
-        if (piece.step < 0) {
+        if (piece.value < 0) {
             out.append(QStringView(m_text).sliced(piece.start, piece.length));
             continue;
         }
-        const Step& step = kSteps[piece.step];
-        switch (step.kind) {
-        case Kind::Text:
-        case Kind::Fixed: out.append(QLatin1StringView(step.fixed)); break;
-        case Kind::Field:
-            if (!m_fetched[piece.step]) {
-                m_values[piece.step] = step.value(*spell, QString());
-                m_fetched[piece.step] = true;
-            }
-            out.append(m_values[piece.step]);
-            break;
-        case Kind::Separator: out.append(step.value(*spell, piece.separator)); break;
+        if (!m_fetched[piece.value]) {
+            const Source& source = m_sources[piece.value];
+            const Step& step = kSteps[source.step];
+            m_values[piece.value] = step.kind == Kind::Field || step.kind == Kind::Separator
+                                        ? step.value(*spell, source.separator)
+                                        : QString(QLatin1StringView(step.fixed));
+            m_fetched[piece.value] = true;
         }
+        out.append(m_values[piece.value]);
     }
 }

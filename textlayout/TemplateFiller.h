@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -27,26 +28,38 @@ private:
     // A stretch of the template's text, or the place of one placeholder.
     struct Piece
     {
-        // The template's text from start on, length characters of m_text;
-        // for a placeholder, -1.
+        // The template's text from start on, length characters of m_text.
         qsizetype start = 0;
         qsizetype length = 0;
-        // For a placeholder: its step in the filling, and its separator for
-        // a separator placeholder.
-        int step = -1;
+        // For a placeholder, the value it takes (an index into m_sources);
+        // -1 for text.
+        int value = -1;
+    };
+
+    // What a value is made of: a step of the filling and, for a separator
+    // step, the separator. Placeholders that take the same value share one.
+    struct Source
+    {
+        int step;
         QString separator;
     };
 
     // Splits every stretch of text of m_pieces at the placeholders of the
     // step, found from left to right without overlaps.
     void FindPlaceholders(int step);
+    // The value index for a step and a separator, made when it is new.
+    int ValueFor(int step, const QString& separator);
 
     bool m_empty;
     // The template after the steps that rewrite its own text (":::" and
     // ":t:").
     QString m_text;
     std::vector<Piece> m_pieces;
-    // The values of the spell being filled, fetched once per step.
+    std::vector<Source> m_sources;
+    // Where each source stands in m_sources, by its step (one character)
+    // and its separator.
+    QHash<QString, int> m_sourceIndex;
+    // The values of the spell being filled, each fetched once for the spell.
     std::vector<QString> m_values;
     std::vector<bool> m_fetched;
 };
