@@ -4,8 +4,15 @@
 #include "platform/TextFileReader.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace LayoutFormatFile {
+
+namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
 
 QString Join(const Parts& parts)
 {
@@ -22,7 +29,13 @@ Parts Split(const QString& text)
 
 bool Write(QIODevice& device, const Parts& parts)
 {
-    return SafeFileWriter::writeBytes(device, Join(parts).toUtf8());
+    QByteArray bytes = Join(parts).toUtf8();
+    // Text that begins with U+FEFF (pasted text brings it along) would read
+    // back as a byte-order mark and be lost: a mark of the file's own goes
+    // first, and the reader drops only that one.
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.prepend(kByteOrderMark);
+    return SafeFileWriter::writeBytes(device, bytes);
 }
 
 bool Read(const QString& path, Parts& parts, QString* errorText)
@@ -39,7 +52,14 @@ bool Read(const QString& path, Parts& parts, QString* errorText)
             *errorText = file.errorString();
         return false;
     }
-    parts = Split(TextFileReader::decode(bytes));
+    // One byte-order mark is dropped; what follows it is text, a U+FEFF
+    // included.
+    QByteArrayView text(bytes);
+    if (text.startsWith(kByteOrderMark))
+        text = text.sliced(kByteOrderMark.size());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8.decode(text);
+    parts = Split(utf8.hasError() ? TextFileReader::decode(bytes) : decoded);
     return true;
 }
 

@@ -26,11 +26,13 @@ QString Join(const Parts& parts);
 Parts Split(const QString& text);
 
 // Writes the file's bytes; false unless every byte reached the device.
+// When the text begins with U+FEFF, a byte-order mark goes before it, so
+// that Read gives it back.
 bool Write(QIODevice& device, const Parts& parts);
 
-// Reads the file at path (a byte-order mark is dropped; text that is not
-// UTF-8 is read as Mac Roman) and splits it. False, with parts untouched,
-// when it cannot be read.
+// Reads the file at path (one byte-order mark is dropped, a second one is
+// text; text that is not UTF-8 is read as Mac Roman) and splits it. False,
+// with parts untouched, when it cannot be read.
 bool Read(const QString& path, Parts& parts, QString* errorText = nullptr);
 
 } // namespace LayoutFormatFile

@@ -1,6 +1,10 @@
 #include "textlayout/LayoutHelpText.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace LayoutHelpText {
 
@@ -91,6 +95,40 @@ QList<StyledRange> StyledRanges()
     heading(kDividerHeading, true);
     heading(kStyledHeading, false);
     return ranges;
+}
+
+QList<qreal> TabStops(const QFontMetricsF& metrics)
+{
+    // Room between a token and its description.
+    const qreal gap = metrics.horizontalAdvance(u' ') * 2;
+    qreal twoTabs = 0;
+    qreal afterLeadingTab = 0;
+    QList<qreal> oneTab;
+    for (const Line& line : kLines) {
+        const qreal width = metrics.horizontalAdvance(QLatin1StringView(line.token));
+        if (line.leadingTab)
+            afterLeadingTab = std::max(afterLeadingTab, width);
+        else if (line.tabs == 2)
+            twoTabs = std::max(twoTabs, width);
+        else if (line.tabs == 1)
+            oneTab.append(width);
+    }
+    // The first stop lies just past every token that two tabs follow, so
+    // that a token with one tab that is any wider stands with them; one
+    // that reaches the first stop all but the gap moves the stop on.
+    qreal first = std::floor(twoTabs) + 1;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const qreal width : oneTab) {
+            if (width < first && width > first - gap) {
+                first = std::ceil(width + gap);
+                moved = true;
+            }
+        }
+    }
+    const qreal widest = oneTab.isEmpty() ? 0 : *std::max_element(oneTab.begin(), oneTab.end());
+    const qreal second = std::ceil(std::max(first + afterLeadingTab, widest) + gap);
+    return {first, second};
 }
 
 } // namespace LayoutHelpText

@@ -17,10 +17,14 @@ namespace LayoutTemplate {
 inline constexpr char16_t kProtectedColon = u'\u00BF';
 
 // The template filled with the spell's fields. An empty template or no spell
-// gives "". Placeholders are matched without regard to case and replaced in
-// a fixed order, each step over the text the steps before it made; see
-// TemplateFiller for the table. A separator placeholder (":DSCL_x:", ":LVL_x:",
-// ":COMP_x:") that is not complete stays as written.
+// gives "". Placeholders are matched without regard to case and sought in a
+// fixed order (see TemplateFiller for the table), each step in what the
+// steps before it left of the template's own text: ":::" and ":t:" first
+// rewrite that text, and every other placeholder is replaced by its value
+// exactly as it stands, which no later step searches. So the filled text is
+// never longer than the template and, for each placeholder in it, its
+// value. A separator placeholder (":DSCL_x:", ":LVL_x:", ":COMP_x:") that is
+// not complete stays as written.
 QString ParseFormatter(const QString& tmpl, const std::shared_ptr<ClassSpell>& spell);
 
 // The divider as the layout run appends it: every ":CR:" (any case) becomes

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -146,6 +147,16 @@ void LayoutWdw::Event_Open()
 {
     QTextDocument* help = m_textArea2->document();
     QTextCursor cursor(help);
+    // The descriptions stand in two columns and no line wraps, in whatever
+    // font the system gives the area. A paragraph's own tab stops are the
+    // ones its lines are laid out with.
+    QList<QTextOption::Tab> stops;
+    for (const qreal stop : LayoutHelpText::TabStops(QFontMetricsF(help->defaultFont())))
+        stops.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    QTextBlockFormat columns;
+    columns.setTabPositions(stops);
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(columns);
     for (const LayoutHelpText::StyledRange& range : LayoutHelpText::StyledRanges()) {
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);

@@ -2,6 +2,7 @@
 
 #include "textlayout/LayoutTemplate.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace StyleTokens {
@@ -111,6 +112,67 @@ void scan(const Source& laidOut, TextFn text, TokenFn token, RestFn rest)
         rest(QStringView(open));
 }
 
+// What a colon begins, for the plain pass: a switch token (length: the
+// token's), a size or font run (length: its prefix's), nothing (text) or,
+// when the text after it is cut short, what is not known yet.
+struct AtColon
+{
+    enum What { Text, Switch, Run, Undecided } what;
+    qsizetype length;
+};
+
+// The longest start of text the plain pass needs to tell what a colon
+// begins: ":font=".
+constexpr qsizetype kLongestStart = 6;
+
+// What text, which begins with a colon and may be cut short, begins. The
+// switch letters match as the styled pass takes them; the prefixes without
+// regard to case, as the styled pass compares them.
+AtColon plainAtColon(QStringView text)
+{
+    const qsizetype n = text.size();
+    if (n < 2)
+        return {AtColon::Undecided, 0};
+    const QChar first = text.at(1);
+    if (first == u'/') {
+        if (n < 3)
+            return {AtColon::Undecided, 0};
+        if (!switchFlag(text.at(2)))
+            return {AtColon::Text, 0};
+        if (n < 4)
+            return {AtColon::Undecided, 0};
+        return text.at(3) == u':' ? AtColon{AtColon::Switch, 4} : AtColon{AtColon::Text, 0};
+    }
+    if (switchFlag(first)) {
+        if (n < 3)
+            return {AtColon::Undecided, 0};
+        return text.at(2) == u':' ? AtColon{AtColon::Switch, 3} : AtColon{AtColon::Text, 0};
+    }
+    const QChar folded = first.toCaseFolded();
+    const QLatin1StringView prefix = folded == u's' ? kSizePrefix : folded == u'f' ? kFontPrefix : QLatin1StringView();
+    if (prefix.isEmpty())
+        return {AtColon::Text, 0};
+    for (qsizetype i = 2; i < prefix.size(); ++i) {
+        if (i >= n)
+            return {AtColon::Undecided, 0};
+        if (text.at(i).toCaseFolded() != QChar(prefix.at(i)))
+            return {AtColon::Text, 0};
+    }
+    return {AtColon::Run, prefix.size()};
+}
+
+// Where the first colon or protected colon at or after from stands in
+// text; -1 when none does.
+qsizetype closingColon(QStringView text, qsizetype from)
+{
+    const char16_t* data = text.utf16();
+    for (qsizetype i = from, n = text.size(); i < n; ++i) {
+        if (data[i] == u':' || data[i] == LayoutTemplate::kProtectedColon)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 Styled ParseStyledStuff2(const QString& laidOut)
@@ -169,14 +231,90 @@ Source Whole(const QString& laidOut)
 
 void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
 {
-    State ignored;
-    scan(
-        laidOut, keep,
-        [&](QStringView token) {
-            if (!apply(token, ignored))
-                keep(token);
-        },
-        keep);
+    // The text from a colon that the pieces so far cannot tell about yet:
+    // the start of a token cut by the end of a piece, or a size or font run
+    // whose closing colon has not come yet.
+    QString held;
+    bool inRun = false;
+    laidOut([&](QStringView piece) {
+        const qsizetype n = piece.size();
+        qsizetype p = 0;
+        if (inRun) {
+            const qsizetype close = closingColon(piece, 0);
+            if (close < 0) {
+                held += piece;
+                return;
+            }
+            held.resize(0);
+            inRun = false;
+            p = close + 1;
+        } else if (!held.isEmpty()) {
+            const qsizetype before = held.size();
+            held += piece.first(std::min(n, kLongestStart - before));
+            const AtColon at = plainAtColon(held);
+            switch (at.what) {
+            case AtColon::Undecided: return;
+            case AtColon::Text:
+                // What stood after the colon belongs to no token and holds
+                // no colon: it stays, and the piece is scanned from its start.
+                keep(QStringView(held).first(before));
+                held.resize(0);
+                break;
+            case AtColon::Switch:
+                held.resize(0);
+                p = at.length - before;
+                break;
+            case AtColon::Run: {
+                p = at.length - before;
+                const qsizetype close = closingColon(piece, p);
+                held.resize(at.length);
+                if (close < 0) {
+                    held += piece.sliced(p);
+                    inRun = true;
+                    return;
+                }
+                held.resize(0);
+                p = close + 1;
+                break;
+            }
+            }
+        }
+        // What is kept goes out from here to the next token in one piece.
+        qsizetype from = p;
+        while (p < n) {
+            const qsizetype colon = piece.indexOf(u':', p);
+            if (colon < 0)
+                break;
+            const AtColon at = plainAtColon(piece.sliced(colon, std::min(kLongestStart, n - colon)));
+            if (at.what == AtColon::Text) {
+                p = colon + 1;
+                continue;
+            }
+            if (colon > from)
+                keep(piece.sliced(from, colon - from));
+            if (at.what == AtColon::Undecided) {
+                held = piece.sliced(colon).toString();
+                return;
+            }
+            p = colon + at.length;
+            if (at.what == AtColon::Run) {
+                const qsizetype close = closingColon(piece, p);
+                if (close < 0) {
+                    held = piece.sliced(colon).toString();
+                    inRun = true;
+                    return;
+                }
+                p = close + 1;
+            }
+            from = p;
+        }
+        if (n > from)
+            keep(piece.sliced(from));
+    });
+    // A run that no colon closes, or a colon at the very end that begins no
+    // token: either stays as it is.
+    if (!held.isEmpty())
+        keep(QStringView(held));
 }
 
 QString RestoreColons(QString text)

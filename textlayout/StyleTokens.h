@@ -11,6 +11,8 @@
 // from one colon to the next; the colon that closes a token never opens
 // another, and the protected colon is no colon. A colon that no later colon
 // follows ends the scan: it and the text after it are kept as they are.
+// That is the styled pass; the plain pass takes the tokens its own way (see
+// RemoveStyledStuff).
 namespace StyleTokens {
 
 // The style flags of a character.
@@ -57,9 +59,14 @@ Styled ParseStyledStuff2(const QString& laidOut);
 // the next one starts (or the text ends), and answers the styled length.
 qsizetype ParseStyledStuff2(const Source& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone);
 
-// The plain pass: removes exactly the style tokens that the styled pass
-// applies, found by the same scan, keeps every other text (other tokens
-// included), and turns every protected colon into ":".
+// The plain pass, one scan from left to right that ordinary colons cannot
+// derail: at a colon that begins a switch token (":B:", ":/B:", ":I:",
+// ":/I:", ":U:", ":/U:", any case) the token is removed; at a colon that
+// begins ":sz=" or ":font=" (any case) the text up to and including the
+// next colon or protected colon is removed, and when none follows, that
+// text stays as it is. Every other character stays, colons included, and
+// every protected colon becomes ":". Nothing removed is scanned again, and
+// no colon serves two tokens.
 QString RemoveStyledStuff(const QString& laidOut);
 
 // The same pass for a text too long to hold twice, or one given piece by

@@ -4,13 +4,16 @@
 #include "spellmodel/SpellListModule.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
-// One step of the filling. A fixed step replaces its placeholder by a fixed
-// text; a field step by a value of the spell, fetched once for the step; a
-// separator step fills each ":PREFIX_x:" with a value built for its own x.
-enum class Kind { Fixed, Field, Separator };
+// One step of the filling. A text step rewrites the template's own text
+// (its result is open to the steps after it, as the template is); a fixed
+// step puts in a fixed text; a field step a value of the spell, fetched
+// once for the step; a separator step fills each ":PREFIX_x:" with a value
+// built for its own x.
+enum class Kind { Text, Fixed, Field, Separator };
 
 struct Step
 {
@@ -35,12 +38,12 @@ QString levelsWith(const ClassSpell& spell, const QString& separator)
     return replaceCommas(spell.GetAllLevels(QStringLiteral(",")), separator);
 }
 
-// The steps in their order. Each works on the text the steps before it
-// made, so a value is open to the steps after its own and closed to those
-// before it.
+// The steps in their order. Each seeks its placeholder in what the steps
+// before it left of the template's text; a value, once in, is never
+// searched.
 const Step kSteps[] = {
-    {":::", Kind::Fixed, "\xBF", nullptr},
-    {":t:", Kind::Fixed, "    ", nullptr},
+    {":::", Kind::Text, "\xBF", nullptr},
+    {":t:", Kind::Text, "    ", nullptr},
     {":NAME:", Kind::Field, nullptr, [](const ClassSpell& s, const QString&) { return s.GetName(); }},
     {":SCHL:", Kind::Field, nullptr,
      [](const ClassSpell& s, const QString&) { return SpellListModule::LongFormForSchool(s.GetSchool()); }},
@@ -69,10 +72,7 @@ const Step kSteps[] = {
     {":DESC:", Kind::Fixed, "", nullptr},
 };
 
-// The steps before the first one that reads the spell: the same for every
-// spell, so they are done once per template.
-const auto kFirstSpellStep
-    = std::find_if(std::begin(kSteps), std::end(kSteps), [](const Step& s) { return s.kind != Kind::Fixed; });
+constexpr int kStepCount = int(std::size(kSteps));
 
 char16_t asciiLower(char16_t c)
 {
@@ -84,168 +84,146 @@ char16_t asciiLower(char16_t c)
 // match in either case. A character from beyond ASCII goes to Qt's case-blind
 // comparison, whose case folding takes a few of them for ASCII letters (the
 // long s is an "s", the Kelvin sign a "k").
-bool matchesAt(const QString& text, qsizetype at, QLatin1StringView placeholder)
+bool matchesAt(QStringView text, qsizetype at, QLatin1StringView placeholder)
 {
-    const char16_t* t = reinterpret_cast<const char16_t*>(text.constData()) + at;
+    const char16_t* t = text.utf16() + at;
     for (qsizetype i = 1; i < placeholder.size(); ++i) {
         const char16_t c = t[i];
         if (c >= 0x80)
-            return QStringView(text).sliced(at, placeholder.size()).compare(placeholder, Qt::CaseInsensitive) == 0;
+            return text.sliced(at, placeholder.size()).compare(placeholder, Qt::CaseInsensitive) == 0;
         if (asciiLower(c) != asciiLower(char16_t(uchar(placeholder.at(i).toLatin1()))))
             return false;
     }
     return true;
 }
 
-void findColons(const QString& text, std::vector<qsizetype>& colons)
+// Every placeholder of a text step replaced in text, from left to right
+// without overlaps.
+QString rewriteText(const QString& text, QLatin1StringView placeholder, QLatin1StringView replacement)
 {
-    colons.clear();
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        if (data[i] == u':')
-            colons.push_back(i);
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u':'); at >= 0 && at + placeholder.size() <= text.size();
+         at = text.indexOf(u':', at)) {
+        if (!matchesAt(text, at, placeholder)) {
+            ++at;
+            continue;
+        }
+        out.append(QStringView(text).sliced(copied, at - copied));
+        out.append(replacement);
+        at += placeholder.size();
+        copied = at;
     }
+    out.append(QStringView(text).sliced(copied));
+    return out;
 }
 
-// The separator that starts at index at: one character, which may be a
-// surrogate pair. Empty at the end of the text.
-qsizetype separatorLength(const QString& text, qsizetype at)
+// The separator that starts at index at of text, which ends at end: one
+// character, which may be a surrogate pair. 0 at the end.
+qsizetype separatorLength(QStringView text, qsizetype at, qsizetype end)
 {
-    if (at >= text.size())
+    if (at >= end)
         return 0;
-    if (text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+    if (text.at(at).isHighSurrogate() && at + 1 < end && text.at(at + 1).isLowSurrogate())
         return 2;
     return 1;
 }
 
 } // namespace
 
-void TemplateFiller::Text::Assign(const QString& value)
-{
-    text.resize(0);
-    text.append(QStringView(value));
-    findColons(text, colons);
-}
-
 TemplateFiller::TemplateFiller(const QString& tmpl)
     : m_empty(tmpl.isEmpty())
+    , m_text(tmpl)
 {
-    // The buffers are the filler's own from the start, so that emptying one
-    // keeps its room for the next spell.
-    for (Text* t : {&m_start, &m_work, &m_next})
-        t->text.reserve(tmpl.size() * 2 + 64);
-    m_work.Assign(tmpl);
-    for (const Step* step = std::begin(kSteps); step != kFirstSpellStep; ++step)
-        ReplaceAll(step->placeholder, [step] { return QString(QLatin1StringView(step->fixed)); });
-    m_start.text.append(QStringView(m_work.text));
-    m_start.colons = m_work.colons;
+    int step = 0;
+    for (; step < kStepCount && kSteps[step].kind == Kind::Text; ++step)
+        m_text = rewriteText(m_text, QLatin1StringView(kSteps[step].placeholder),
+                             QLatin1StringView(kSteps[step].fixed));
+    m_pieces.push_back(Piece{0, m_text.size(), -1});
+    for (; step < kStepCount; ++step)
+        FindPlaceholders(step);
+    m_values.resize(m_sources.size());
+    m_fetched.resize(m_sources.size());
+}
+
+int TemplateFiller::ValueFor(int step, const QString& separator)
+{
+    const QString key = QChar(char16_t(step)) + separator;
+    const auto it = m_sourceIndex.constFind(key);
+    if (it != m_sourceIndex.cend())
+        return it.value();
+    m_sources.push_back(Source{step, separator});
+    return m_sourceIndex[key] = int(m_sources.size()) - 1;
+}
+
+void TemplateFiller::FindPlaceholders(int step)
+{
+    const Step& s = kSteps[step];
+    const QLatin1StringView placeholder(s.placeholder);
+    const QStringView text(m_text);
+    std::vector<Piece> pieces;
+    pieces.reserve(m_pieces.size());
+    for (Piece& piece : m_pieces) {
+        if (piece.value >= 0) {
+            pieces.push_back(piece);
+            continue;
+        }
+        const qsizetype end = piece.start + piece.length;
+        qsizetype copied = piece.start;
+        // A placeholder ends within the stretch: it never reaches across a
+        // value, not even an empty one.
+        for (qsizetype at = text.indexOf(u':', copied); at >= 0 && at + placeholder.size() <= end;
+             at = text.indexOf(u':', at)) {
+            if (!matchesAt(text, at, placeholder)) {
+                ++at;
+                continue;
+            }
+            qsizetype length = placeholder.size();
+            QString separator;
+            if (s.kind == Kind::Separator) {
+                const qsizetype sepAt = at + length;
+                const qsizetype sepLength = separatorLength(text, sepAt, end);
+                const qsizetype closeAt = sepAt + sepLength;
+                // An incomplete token stays as written; the search goes on
+                // right after its prefix.
+                if (sepLength == 0 || closeAt >= end || text.at(closeAt) != u':') {
+                    at = sepAt;
+                    continue;
+                }
+                separator = text.sliced(sepAt, sepLength).toString();
+                length += sepLength + 1;
+            }
+            if (at > copied)
+                pieces.push_back(Piece{copied, at - copied, -1});
+            pieces.push_back(Piece{at, length, ValueFor(step, separator)});
+            at += length;
+            copied = at;
+        }
+        if (end > copied)
+            pieces.push_back(Piece{copied, end - copied, -1});
+    }
+    m_pieces = std::move(pieces);
 }
 
 void TemplateFiller::FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell)
 {
     if (m_empty || !spell)
         return;
-    m_work.text.resize(0);
-    m_work.text.append(QStringView(m_start.text));
-    m_work.colons = m_start.colons;
-    for (const Step* step = kFirstSpellStep; step != std::end(kSteps); ++step) {
-        switch (step->kind) {
-        case Kind::Fixed:
-            ReplaceAll(step->placeholder, [step] { return QString(QLatin1StringView(step->fixed)); });
-            break;
-        case Kind::Field:
-            ReplaceAll(step->placeholder, [step, &spell] { return step->value(*spell, QString()); });
-            break;
-        case Kind::Separator: FillSeparators(step->placeholder, step->value, *spell); break;
-        }
-    }
-    out.append(QStringView(m_work.text));
-}
-
-qsizetype TemplateFiller::Find(QLatin1StringView placeholder, qsizetype from) const
-{
-    const qsizetype last = m_work.text.size() - placeholder.size();
-    for (auto it = std::lower_bound(m_work.colons.begin(), m_work.colons.end(), from);
-         it != m_work.colons.end() && *it <= last; ++it) {
-        if (matchesAt(m_work.text, *it, placeholder))
-            return *it;
-    }
-    return -1;
-}
-
-template <typename ValueFn>
-void TemplateFiller::ReplaceAll(const char* placeholderText, ValueFn value)
-{
-    const QLatin1StringView placeholder(placeholderText);
-    const qsizetype length = placeholder.size();
-    const QString& text = m_work.text;
-    const qsizetype last = text.size() - length;
-    m_hits.clear();
-    qsizetype from = 0;
-    for (const qsizetype at : m_work.colons) {
-        if (at > last)
-            break;
-        if (at >= from && matchesAt(text, at, placeholder)) {
-            m_hits.push_back(at);
-            from = at + length;
-        }
-    }
-    if (m_hits.empty())
-        return;
-
-    const QString replacement = value();
-    QString& out = m_next.text;
-    std::vector<qsizetype>& colons = m_next.colons;
-    out.resize(0);
-    colons.clear();
-    auto colon = m_work.colons.cbegin();
-    const auto noMore = m_work.colons.cend();
-    qsizetype copied = 0;
-    // Copies the text from copied up to end, with its colons.
-    const auto copyTo = [&](qsizetype end) {
-        const qsizetype shift = out.size() - copied;
-        for (; colon != noMore && *colon < end; ++colon)
-            colons.push_back(*colon + shift);
-        out.append(text.constData() + copied, end - copied);
-    };
-    for (const qsizetype hit : m_hits) {
-        copyTo(hit);
-        for (qsizetype i = 0; i < replacement.size(); ++i) {
-            if (replacement.at(i) == u':')
-                colons.push_back(out.size() + i);
-        }
-        out.append(replacement);
-        copied = hit + length;
-        while (colon != noMore && *colon < copied)
-            ++colon;
-    }
-    copyTo(text.size());
-    std::swap(m_work, m_next);
-}
-
-void TemplateFiller::FillSeparators(const char* prefixText, QString (*value)(const ClassSpell&, const QString&),
-                                    const ClassSpell& spell)
-{
-    const QLatin1StringView prefix(prefixText);
-    QString& text = m_work.text;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = Find(prefix, from);
-        if (at < 0)
-            return;
-        const qsizetype sepAt = at + prefix.size();
-        const qsizetype sepLength = separatorLength(text, sepAt);
-        const qsizetype closeAt = sepAt + sepLength;
-        // An incomplete token stays as written; the search goes on right
-        // after its prefix, so the filling ends for every text.
-        if (sepLength == 0 || closeAt >= text.size() || text.at(closeAt) != u':') {
-            from = sepAt;
+    std::fill(m_fetched.begin(), m_fetched.end(), false);
+    for (const Piece& piece : m_pieces) {
+        if (piece.value < 0) {
+            out.append(QStringView(m_text).sliced(piece.start, piece.length));
             continue;
         }
-        const QString filled = value(spell, text.mid(sepAt, sepLength));
-        text.replace(at, closeAt + 1 - at, filled);
-        findColons(text, m_work.colons);
-        // What was put in is never searched again.
-        from = at + filled.size();
+        if (!m_fetched[piece.value]) {
+            const Source& source = m_sources[piece.value];
+            const Step& step = kSteps[source.step];
+            m_values[piece.value] = step.kind == Kind::Field || step.kind == Kind::Separator
+                                        ? step.value(*spell, source.separator)
+                                        : QString(QLatin1StringView(step.fixed));
+            m_fetched[piece.value] = true;
+        }
+        out.append(m_values[piece.value]);
     }
 }

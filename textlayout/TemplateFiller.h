@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -8,10 +9,12 @@
 class ClassSpell;
 
 // One template made ready to be filled with the fields of many spells, as a
-// layout run does: the steps that do not depend on the spell (":::" and
-// ":t:") are done once, and the filling works in buffers that are kept from
-// one spell to the next. The result is exactly LayoutTemplate's
-// ParseFormatter of the template and the spell.
+// layout run does. Placeholders are sought only in the template's own text,
+// never in a value put in for one, so where each placeholder stands and
+// what it is depends on the template alone: the filler finds them once, and
+// filling a spell is putting the template's text and the spell's values one
+// after the other. The result is exactly LayoutTemplate's ParseFormatter of
+// the template and the spell.
 class TemplateFiller
 {
 public:
@@ -22,32 +25,41 @@ public:
     void FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell);
 
 private:
-    // The working text and where its colons stand, in order. Every
-    // placeholder begins with a colon, so only those places are tried.
-    struct Text
+    // A stretch of the template's text, or the place of one placeholder.
+    struct Piece
     {
-        QString text;
-        std::vector<qsizetype> colons;
-
-        void Assign(const QString& value);
+        // The template's text from start on, length characters of m_text.
+        qsizetype start = 0;
+        qsizetype length = 0;
+        // For a placeholder, the value it takes (an index into m_sources);
+        // -1 for text.
+        int value = -1;
     };
 
-    // Replaces every occurrence of placeholder, from left to right without
-    // overlaps, by the value that value() gives, asked once and only when
-    // there is an occurrence. The value is not searched again.
-    template <typename ValueFn>
-    void ReplaceAll(const char* placeholder, ValueFn value);
-    // Fills every complete ":PREFIX_x:" from left to right, each with the
-    // value made for its own x.
-    void FillSeparators(const char* prefix, QString (*value)(const ClassSpell&, const QString&),
-                        const ClassSpell& spell);
-    // Where placeholder next stands from index from on; -1 when it does not.
-    qsizetype Find(QLatin1StringView placeholder, qsizetype from) const;
+    // What a value is made of: a step of the filling and, for a separator
+    // step, the separator. Placeholders that take the same value share one.
+    struct Source
+    {
+        int step;
+        QString separator;
+    };
+
+    // Splits every stretch of text of m_pieces at the placeholders of the
+    // step, found from left to right without overlaps.
+    void FindPlaceholders(int step);
+    // The value index for a step and a separator, made when it is new.
+    int ValueFor(int step, const QString& separator);
 
     bool m_empty;
-    // The template after the steps that do not depend on the spell.
-    Text m_start;
-    Text m_work;
-    Text m_next;
-    std::vector<qsizetype> m_hits;
+    // The template after the steps that rewrite its own text (":::" and
+    // ":t:").
+    QString m_text;
+    std::vector<Piece> m_pieces;
+    std::vector<Source> m_sources;
+    // Where each source stands in m_sources, by its step (one character)
+    // and its separator.
+    QHash<QString, int> m_sourceIndex;
+    // The values of the spell being filled, each fetched once for the spell.
+    std::vector<QString> m_values;
+    std::vector<bool> m_fetched;
 };

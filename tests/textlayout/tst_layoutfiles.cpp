@@ -80,6 +80,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("UTF-8") << QByteArray("\xC2\xBF:DIVIDER:\xC3\xB1") << "\u00BF|\u00F1";
         QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBFx:DIVIDER:y") << "x|y";
+        QTest::newRow("a second mark is text") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx:DIVIDER:y") << QStringLiteral("\uFEFFx|y");
         QTest::newRow("Mac Roman") << QByteArray("\x96:DIVIDER:\xC0") << "\u00F1|\u00BF";
         QTest::newRow("CR kept") << QByteArray("a\rb:DIVIDER:\r") << "a\rb|\r";
     }
@@ -96,6 +97,40 @@ private slots:
         Parts parts;
         QVERIFY(LayoutFormatFile::Read(path, parts));
         QCOMPARE(Render(parts), expected);
+    }
+
+    // Saving and loading gives the template back unchanged, a U+FEFF at its
+    // start (pasted text brings one along) included.
+    void formatFile_savedAndLoaded_givesBothFieldsBack_data()
+    {
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("divider");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ordinary") << ":NAME:\r" << ":CR:" << QByteArray(":NAME:\r:DIVIDER::CR:");
+        QTest::newRow("template beginning with U+FEFF")
+            << QStringLiteral("\uFEFF:NAME:") << QString() << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF:NAME::DIVIDER:");
+        QTest::newRow("template of two U+FEFF") << QStringLiteral("\uFEFF\uFEFF") << QStringLiteral("x")
+                                                << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF:DIVIDER:x");
+        QTest::newRow("U+FEFF within") << QStringLiteral("a\uFEFF") << QStringLiteral("\uFEFF") << QByteArray("a\xEF\xBB\xBF:DIVIDER:\xEF\xBB\xBF");
+        QTest::newRow("empty template, divider with U+FEFF")
+            << QString() << QStringLiteral("\uFEFF") << QByteArray(":DIVIDER:\xEF\xBB\xBF");
+    }
+    void formatFile_savedAndLoaded_givesBothFieldsBack()
+    {
+        QFETCH(QString, tmpl);
+        QFETCH(QString, divider);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("f.splLyt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(LayoutFormatFile::Write(f, Parts{tmpl, divider}));
+        f.close();
+        QCOMPARE(layouttest::ReadAll(path), bytes);
+        Parts parts;
+        QVERIFY(LayoutFormatFile::Read(path, parts));
+        QCOMPARE(parts.tmpl, tmpl);
+        QCOMPARE(parts.divider, divider);
     }
 
     void formatFile_unreadableFile_leavesPartsAlone()

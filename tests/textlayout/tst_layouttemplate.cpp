@@ -13,6 +13,10 @@ namespace {
 
 // The filling as its rules read: each step in turn over the whole text,
 // sought with Qt's own case-blind search, every value fetched anew. The
+// text carries, character by character, the stretch of the template's own
+// text it belongs to: ":::" and ":t:" rewrite the template's text, every
+// other value belongs to no stretch, and the text after a value begins a
+// stretch of its own. A placeholder is found only within one stretch. The
 // filler must always give what this gives.
 QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
 {
@@ -27,10 +31,11 @@ QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
         QString placeholder;
         std::function<QString(const QString& separator)> value; // a separator step when it takes one
         bool separator = false;
+        bool rewritesTemplate = false;
     };
     const QList<Step> steps = {
-        {":::", [](const QString&) { return QStringLiteral("\u00BF"); }},
-        {":t:", [](const QString&) { return QStringLiteral("    "); }},
+        {":::", [](const QString&) { return QStringLiteral("\u00BF"); }, false, true},
+        {":t:", [](const QString&) { return QStringLiteral("    "); }, false, true},
         {":NAME:", [&](const QString&) { return spell.GetName(); }},
         {":SCHL:", [&](const QString&) { return SpellListModule::LongFormForSchool(spell.GetSchool()); }},
         {":SCH3:", [&](const QString&) { return SpellListModule::ShortFormForSchool(spell.GetSchool()); }},
@@ -53,6 +58,17 @@ QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
         {":DESC:", [](const QString&) { return QString(); }},
     };
     QString text = tmpl;
+    QList<int> stretch(text.size(), 0); // -1: a value's character
+    int stretches = 1;
+    const auto oneStretch = [&](qsizetype at, qsizetype length) {
+        if (at + length > text.size())
+            return false;
+        for (qsizetype i = at; i < at + length; ++i) {
+            if (stretch.at(i) < 0 || stretch.at(i) != stretch.at(at))
+                return false;
+        }
+        return true;
+    };
     for (const Step& step : steps) {
         qsizetype from = 0;
         for (;;) {
@@ -60,6 +76,10 @@ QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
             if (at < 0)
                 break;
             qsizetype length = step.placeholder.size();
+            if (!oneStretch(at, length)) {
+                from = at + 1;
+                continue;
+            }
             QString separator;
             if (step.separator) {
                 const qsizetype sepAt = at + length;
@@ -67,7 +87,7 @@ QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
                                                     && sepAt + 1 < text.size() && text.at(sepAt + 1).isLowSurrogate()
                                                 ? 2
                                                 : 1;
-                if (sepAt + sepLength >= text.size() || text.at(sepAt + sepLength) != u':') {
+                if (!oneStretch(at, length + sepLength + 1) || text.at(sepAt + sepLength) != u':') {
                     from = sepAt; // incomplete: stays as written
                     continue;
                 }
@@ -75,7 +95,15 @@ QString ReadingOfTheRules(const QString& tmpl, const ClassSpell& spell)
                 length += sepLength + 1;
             }
             const QString value = step.value(separator);
+            const int owner = stretch.at(at);
             text.replace(at, length, value);
+            stretch.remove(at, length);
+            stretch.insert(at, value.size(), step.rewritesTemplate ? owner : -1);
+            if (!step.rewritesTemplate) {
+                for (qsizetype i = at + value.size(); i < text.size() && stretch.at(i) == owner; ++i)
+                    stretch[i] = stretches;
+                ++stretches;
+            }
             from = at + value.size();
         }
     }
@@ -168,24 +196,41 @@ private slots:
         QCOMPARE(LayoutTemplate::ParseFormatter(tmpl, Spell(layouttest::FullBlock())), expected);
     }
 
-    // A value is open to the steps after its own and closed to those before
-    // it; a separator step never searches what it inserted.
-    void parseFormatter_valuesMeetOnlyLaterSteps_data()
+    // A value goes in exactly as written: no later step searches it, and
+    // no placeholder reaches across it, not even across an empty one.
+    void parseFormatter_valuesGoInAsWritten_data()
     {
         QTest::addColumn<QString>("block");
         QTest::addColumn<QString>("tmpl");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name holding a later placeholder") << "Veil :CT:\nCasting Time: 1 round" << ":NAME:"
-                                                          << "Veil 1 Rd";
+        QTest::newRow("name holding a later placeholder") << "Veil :CT:\nCasting Time: 1 round" << ":NAME: :CT:"
+                                                          << "Veil :CT: 1 Rd";
         QTest::newRow("name holding an earlier one") << "Veil :t:\nCasting Time: 1 round" << ":NAME:"
                                                      << "Veil :t:";
         QTest::newRow("name holding three colons") << "A:::B" << ":NAME:" << "A:::B";
+        QTest::newRow("name holding a protected colon") << "A\u00BFB" << ":NAME: :::" << "A\u00BFB \u00BF";
+        QTest::newRow("values holding style tokens") << "Veil :B:\nRange: :sz=9: (x)" << ":NAME::RGE:"
+                                                     << "Veil :B::sz=9: ";
         QTest::newRow("descriptor holding its own token")
             << "Loop\nSchool: Evocation [:DSCL_/:, Fire]" << ":DSCL_/:" << ":DSCL_/:/Fire";
+        QTest::newRow("descriptor holding a separator prefix")
+            << "Loop\nSchool: Evocation [:LVL_, :COMP_]\nLevel: Wiz 1\nComponents: V" << ":DSCL_;:/;: :LVL_;:"
+            << ":LVL_;:COMP_/;: Wiz 1";
         QTest::newRow("class holding the levels token")
             << "Loop\nLevel: :LVL_x: 1" << ":LVL_x:|:LVL_y:" << ":LVL_x: 1|:LVL_x: 1";
+        QTest::newRow("every field holding the next placeholder")
+            << "Grow :SCHL::SCHL:\nSchool: Evocation (:DSCL::DSCL:) [:LVL:]\nLevel: :COMP: 1\n"
+               "Components: V\nCasting Time: :RGE::RGE:\nRange: :EFF:\nEffect: :TRGT:\nTarget: :AREA:\n"
+               "Area: :DUR:\nDuration: :ST:\nSaving Throw: :SR:\nSpell Resistance: :XP:"
+            << ":NAME:|:SUBS:|:DSCL:|:LVL:|:CT:|:RGE:|:EFF:|:TRGT:|:AREA:|:DUR:|:ST:|:SR:"
+            << "Grow :SCHL::SCHL:|:DSCL::DSCL:|:LVL:|:COMP: 1|:RGE::RGE:|:EFF:|:TRGT:|:AREA:|:DUR:|:ST:|:SR:|:XP:";
+        QTest::newRow("an empty value joins nothing") << "Plain\nCasting Time: 1 round" << ":X:SUBS:P:" << ":XP:";
+        QTest::newRow("a value is no separator") << "/\nSchool: Evocation [Fire, Light]" << ":DSCL_:NAME::"
+                                                 << ":DSCL_/:";
+        QTest::newRow("a protected colon is the template's own") << layouttest::FullBlock().section(u'\n', 0, 2)
+                                                                 << ":LVL_::::" << "Clr 2\u00BF Wiz 3";
     }
-    void parseFormatter_valuesMeetOnlyLaterSteps()
+    void parseFormatter_valuesGoInAsWritten()
     {
         QFETCH(QString, block);
         QFETCH(QString, tmpl);

@@ -6,6 +6,7 @@
 #include "textlayout/LayoutHelpText.h"
 #include "textlayout/LayoutWdw.h"
 
+#include "ClickButton.h"
 #include "FileSizeLimit.h"
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
@@ -264,11 +265,24 @@ private slots:
 
     void layout_useFilter_asksTheFilterWindow()
     {
-        // With no criterion switched on the filter window passes every spell;
-        // without a filter window, too.
+        // The school field switched on with only "Evocation" ticked: the
+        // illusion drops out of a run that uses the filter.
         FilterWdw fw;
+        QVERIFY(orvane_test::clickButtons(&fw, {"FieldBevel0", "schoolChk3"}));
         LayoutWdw w(&fw, &m_trace);
-        for (LayoutWdw* window : {&w, m_w.get()}) {
+        w.FormatEdit()->setPlainText(QStringLiteral(":NAME:"));
+        w.DoLayout();
+        QCOMPARE(Text(w.LayoutField()), QString("Amber Lantern\rBurning Veil\r"));
+        orvane_test::clickButton(w.UseFilterCheck());
+        QVERIFY(w.UseFilterCheck()->isChecked());
+        w.DoLayout();
+        QCOMPARE(Text(w.LayoutField()), QString("Burning Veil\r"));
+
+        // With no criterion switched on the filter window passes every
+        // spell; without a filter window, too.
+        FilterWdw none;
+        LayoutWdw all(&none, &m_trace);
+        for (LayoutWdw* window : {&all, m_w.get()}) {
             window->UseFilterCheck()->setChecked(true);
             window->FormatEdit()->setPlainText(QStringLiteral(":NAME:"));
             window->DoLayout();
@@ -280,7 +294,8 @@ private slots:
 
     void formatFile_savesAndLoadsTemplateAndDividerExactly()
     {
-        const QString tmpl = QStringLiteral(":B::NAME:\u00A0\t\r:::\r");
+        // Pasted text may begin with U+FEFF; it comes back too.
+        const QString tmpl = QStringLiteral("\uFEFF:B::NAME:\u00A0\t\r:::\r");
         const QString divider = QStringLiteral(":CR: \u00A0--");
         m_w->FormatEdit()->setPlainText(tmpl);
         m_w->DividerEdit()->setText(divider);
@@ -290,7 +305,7 @@ private slots:
             QTest::mouseClick(m_w->SaveFmtBtn(), Qt::LeftButton);
         }
         QCOMPARE(ReadAll(path("SpellFormat.splLyt")),
-                 QByteArray(":B::NAME:\xC2\xA0\t\r:::\r:DIVIDER::CR: \xC2\xA0--"));
+                 QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF:B::NAME:\xC2\xA0\t\r:::\r:DIVIDER::CR: \xC2\xA0--"));
 
         m_w->FormatEdit()->setPlainText(QStringLiteral("other"));
         m_w->DividerEdit()->setText(QStringLiteral("other"));

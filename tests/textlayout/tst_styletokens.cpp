@@ -4,6 +4,7 @@
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -21,6 +22,45 @@ StyleTokens::Source InPieces(const QString& laidOut, qsizetype size)
 }
 
 constexpr qsizetype kPieceSizes[] = {1, 2, 3, 7};
+
+// The plain pass's rule read directly, over the whole text at once: at a
+// colon that begins a switch token the token goes; at a colon that begins
+// ":sz=" or ":font=" the text up to and including the next colon or
+// protected colon goes, and when none follows, the rest stays; every other
+// character stays, a protected colon as ":".
+QString PlainByTheRule(const QString& text)
+{
+    const QStringList switches = {":B:", ":/B:", ":I:", ":/I:", ":U:", ":/U:"};
+    const QStringList runs = {":sz=", ":font="};
+    QString out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QStringView rest = QStringView(text).sliced(i);
+        bool removed = false;
+        for (const QString& token : switches) {
+            if (!removed && rest.startsWith(token, Qt::CaseInsensitive)) {
+                i += token.size();
+                removed = true;
+            }
+        }
+        for (const QString& prefix : runs) {
+            if (removed || !rest.startsWith(prefix, Qt::CaseInsensitive))
+                continue;
+            qsizetype close = i + prefix.size();
+            while (close < text.size() && text.at(close) != u':' && text.at(close) != u'\u00BF')
+                ++close;
+            if (close == text.size())
+                return out + rest.toString();
+            i = close + 1;
+            removed = true;
+        }
+        if (removed)
+            continue;
+        out += text.at(i) == u'\u00BF' ? QChar(u':') : text.at(i);
+        ++i;
+    }
+    return out;
+}
 
 } // namespace
 
@@ -80,25 +120,40 @@ private slots:
         QCOMPARE(styled.styledLength, 3);
     }
 
-    // Removes what the styled pass applies and nothing else.
-    void plainPass_removesOnlyStyleTokens_data()
+    // One scan from left to right: switch tokens go, a size or font run
+    // goes up to its closing colon or protected colon, and every other
+    // colon stays, one in a template or in a spell's own text included.
+    void plainPass_removesStyleTokensOnly_data()
     {
         QTest::addColumn<QString>("laidOut");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << "" << "";
+        QTest::newRow("other tokens stay") << "a:x:y:COLON:c" << "a:x:y:COLON:c";
+        QTest::newRow("unclosed run stays") << "see:sz=12 here" << "see:sz=12 here";
         QTest::newRow("size and font runs") << "a:sz=12:b:font=Times:c" << "abc";
+        QTest::newRow("protected colon closes a run") << ":sz=12 Range\u00BF" << "";
+        QTest::newRow("colons of a template and a spell's text")
+            << "Name: Alpha :B:Target: one creature: see text:/B: :sz=14:y"
+            << "Name: Alpha Target: one creature: see text y";
+        QTest::newRow("a label's colon before a switch") << "Level: :I:Wiz 1:/I:\rMaterial Component: ash"
+                                                         << "Level: Wiz 1\rMaterial Component: ash";
         QTest::newRow("switches in any case") << ":b::/B::i::/i::u::/U:text" << "text";
         QTest::newRow("bold") << "x:B:bold:/B: y" << "xbold y";
-        QTest::newRow("other tokens stay") << "a:x:b:COLON:c" << "a:x:b:COLON:c";
         QTest::newRow("empty token stays") << "a::b" << "a::b";
+        QTest::newRow("a colon before a switch stays") << "a::B:b" << "a:b";
         QTest::newRow("protected colon comes back") << "Range\u00BF" << "Range:";
-        QTest::newRow("protected colon closes no run") << ":sz=12 Range\u00BF" << ":sz=12 Range:";
-        QTest::newRow("unclosed run stays") << "see:sz=12 here" << "see:sz=12 here";
-        QTest::newRow("same tokens as the styled scan") << "a:x:B:b" << "a:x:B:b";
-        QTest::newRow("protected colons make no token") << "\u00BFB\u00BF" << ":B:";
-        QTest::newRow("closing colon opens nothing") << ":B::sz=10:x:font=A B:" << "x";
+        QTest::newRow("protected colons begin no switch") << "\u00BFB\u00BF :B\u00BF" << ":B: :B:";
+        QTest::newRow("a closing colon opens nothing") << "a:sz=12:B:" << "aB:";
+        QTest::newRow("a run's colon serves it alone") << "a:sz=1:sz=2:b" << "asz=2:b";
+        QTest::newRow("run prefixes in any case") << ":SZ=9:a:Font=A B:b:fOnT=:c" << "abc";
+        QTest::newRow("long s in a run prefix") << ":\u017Fz=14:x" << "x";
+        QTest::newRow("run closed by the next line's colon") << ":sz=12\rLevel: 3" << " 3";
+        QTest::newRow("unclosed font run after a closed one") << ":sz=9:a:font=Times" << "a:font=Times";
+        QTest::newRow("words that begin like tokens") << ":Bold: :/Bx: :size=3: :fonts:" << ":Bold: :/Bx: :size=3: :fonts:";
+        QTest::newRow("colon at the very end") << "a:B:b:" << "ab:";
+        QTest::newRow("token cut at the end") << "a:/B" << "a:/B";
     }
-    void plainPass_removesOnlyStyleTokens()
+    void plainPass_removesStyleTokensOnly()
     {
         QFETCH(QString, laidOut);
         QFETCH(QString, expected);
@@ -107,6 +162,41 @@ private slots:
             QString kept;
             StyleTokens::RemoveStyledStuff(InPieces(laidOut, size), [&kept](QStringView piece) { kept += piece; });
             QCOMPARE(StyleTokens::RestoreColons(kept), expected);
+        }
+    }
+
+    // Random texts over the characters the rule turns on, handed over whole
+    // and cut into pieces at random: the pass gives what the rule read
+    // directly gives.
+    void plainPass_agreesWithTheRuleReadDirectly()
+    {
+        const QStringList bits = {":", ":", ":", "\u00BF", "B", "b", "/", "I", "u", "U", "s", "S", "z", "Z",
+                                  "=", "f", "F", "o", "n", "t", "x", " ", "\r", "\u017F", ":B:", ":/i:", ":sz=",
+                                  ":font=", ":SZ=12", "::", "9"};
+        QRandomGenerator random(31337);
+        for (int round = 0; round < 20000; ++round) {
+            QString laidOut;
+            const int count = random.bounded(30);
+            for (int i = 0; i < count; ++i)
+                laidOut += bits.at(random.bounded(int(bits.size())));
+            const QString expected = PlainByTheRule(laidOut);
+            QString whole = StyleTokens::RemoveStyledStuff(laidOut);
+            if (whole != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\", not \"%3\"").arg(laidOut, whole, expected)));
+            QList<qsizetype> cuts;
+            for (qsizetype at = 0; at < laidOut.size(); at += 1 + random.bounded(8))
+                cuts.append(at);
+            cuts.append(laidOut.size());
+            QString kept;
+            StyleTokens::RemoveStyledStuff(
+                [&](const StyleTokens::Feed& feed) {
+                    for (qsizetype i = 0; i + 1 < cuts.size(); ++i)
+                        feed(QStringView(laidOut).sliced(cuts.at(i), cuts.at(i + 1) - cuts.at(i)));
+                },
+                [&kept](QStringView piece) { kept += piece; });
+            kept = StyleTokens::RestoreColons(kept);
+            if (kept != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" in pieces gave \"%2\", not \"%3\"").arg(laidOut, kept, expected)));
         }
     }
 

@@ -1,0 +1,98 @@
+// What the layout window's help area really shows on an X display: its 39
+// lines, none wrapped, their descriptions in two columns. The grabs are kept
+// as PNG files beside the test program for a person to look at.
+#include "textlayout/LayoutHelpText.h"
+#include "textlayout/LayoutWdw.h"
+
+#include "OrvaneTestMain.h"
+#include "RealDisplay.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QScrollBar>
+#include <QSet>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace {
+
+void keep(const QImage& image, const QString& name)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QVERIFY2(image.save(path), qPrintable(path));
+    qInfo("kept %s", qPrintable(path));
+}
+
+// Pixels clearly darker than the area's white: the strokes of its text.
+bool hasText(const QImage& image, int x, int y, int width, int height)
+{
+    for (int j = y; j < y + height && j < image.height(); ++j)
+        for (int i = x; i < x + width && i < image.width(); ++i)
+            if (qGray(image.pixel(i, j)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestLayoutWdwScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(orvane_test::onRealDisplay(), qPrintable(QGuiApplication::platformName())); }
+
+    void helpArea_noLineWraps_andDescriptionsStandInTwoColumns()
+    {
+        LayoutWdw w(nullptr, nullptr);
+        QVERIFY(orvane_test::showAndWaitExposed(&w));
+        QTextEdit* area = w.TextArea2();
+        QTextDocument* help = area->document();
+        help->documentLayout()->documentSize(); // lays every line out
+        QCOMPARE(help->blockCount(), 39);
+
+        // Where each line's description begins, in the area's viewport;
+        // each line on a line of its own.
+        QSet<int> columns;
+        const qreal margin = help->documentMargin();
+        for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
+            QTextLayout* layout = block.layout();
+            QVERIFY2(layout->lineCount() == 1,
+                     qPrintable(QString("\"%1\" takes %2 lines").arg(block.text()).arg(layout->lineCount())));
+            const int lastTab = int(block.text().lastIndexOf(u'\t'));
+            if (lastTab < 0)
+                continue;
+            const qreal x = layout->lineAt(0).cursorToX(lastTab + 1);
+            columns.insert(qRound(x));
+        }
+        QList<int> stops;
+        for (const qreal stop : LayoutHelpText::TabStops(QFontMetricsF(help->defaultFont())))
+            stops.append(qRound(stop));
+        QCOMPARE(QSet<int>(stops.begin(), stops.end()), columns);
+        for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
+            const QTextLine line = block.layout()->lineAt(0);
+            QVERIFY2(line.naturalTextWidth() + 2 * margin <= area->viewport()->width(), qPrintable(block.text()));
+        }
+
+        // What the screen shows: the top of the help, and its end scrolled
+        // into view. No text stands in the last few pixels before the
+        // scroll bar, where a line cut short would run out.
+        const QImage top = orvane_test::grabOnScreen(area->viewport());
+        keep(top, "layout-help-top.png");
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        QTest::qWait(50);
+        const QImage end = orvane_test::grabOnScreen(area->viewport());
+        keep(end, "layout-help-end.png");
+        keep(orvane_test::grabOnScreen(&w), "layout-window.png");
+        for (const QImage& image : {top, end}) {
+            QVERIFY(hasText(image, 0, 0, image.width(), image.height()));
+            QVERIFY(!hasText(image, image.width() - 6, 0, 6, image.height()));
+        }
+    }
+};
+
+ORVANE_TEST_MAIN(TestLayoutWdwScreen)
+
+#include "tst_layoutwdwscreen.moc"
