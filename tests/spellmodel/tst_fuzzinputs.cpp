@@ -1,8 +1,8 @@
 #include "fuzz/SpellListExercise.h"
 
+#include "KeptInputs.h"
 #include "OrvaneTestMain.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 // Replays the fuzz target's seed inputs and every input that once broke it
@@ -14,17 +14,8 @@ class TestFuzzInputs : public QObject
 private slots:
     void keptInputs_passTheExercise_data()
     {
-        QTest::addColumn<QString>("path");
-        const QStringList folders{QStringLiteral(ORVANE_FIXTURES "/fuzz"), QStringLiteral(ORVANE_SOURCE_DIR "/fuzz/seeds")};
-        int count = 0;
-        for (const QString& folder : folders) {
-            const QDir dir(folder);
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                QTest::newRow(qPrintable(dir.dirName() + u'/' + name)) << dir.filePath(name);
-                ++count;
-            }
-        }
-        QVERIFY(count > 0);
+        orvane_test::AddKeptInputRows({QStringLiteral(ORVANE_FIXTURES "/fuzz"),
+                                      QStringLiteral(ORVANE_SOURCE_DIR "/fuzz/seeds")});
     }
     void keptInputs_passTheExercise()
     {

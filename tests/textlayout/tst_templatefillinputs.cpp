@@ -1,8 +1,8 @@
 #include "fuzz/TemplateFillExercise.h"
 
+#include "KeptInputs.h"
 #include "OrvaneTestMain.h"
 
-#include <QDir>
 
 // Replays the template filling fuzz target's seed inputs and every input
 // that once broke it (tests/textlayout/fixtures/fuzz) through the same
@@ -15,18 +15,8 @@ class TestTemplateFillInputs : public QObject
 private slots:
     void keptInputs_passTheExercise_data()
     {
-        QTest::addColumn<QString>("path");
-        const QStringList folders{QStringLiteral(ORVANE_FIXTURES "/fuzz"),
-                                  QStringLiteral(ORVANE_SOURCE_DIR "/fuzz/seeds-templatefill")};
-        int count = 0;
-        for (const QString& folder : folders) {
-            const QDir dir(folder);
-            for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-                QTest::newRow(qPrintable(dir.dirName() + u'/' + name)) << dir.filePath(name);
-                ++count;
-            }
-        }
-        QVERIFY(count > 0);
+        orvane_test::AddKeptInputRows({QStringLiteral(ORVANE_FIXTURES "/fuzz"),
+                                      QStringLiteral(ORVANE_SOURCE_DIR "/fuzz/seeds-templatefill")});
     }
     void keptInputs_passTheExercise()
     {
