@@ -9,6 +9,7 @@
 #include "platform/ScriptedDialogService.h"
 
 #include "OrvaneTestMain.h"
+#include "Pixels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 
 using namespace apptest;
+using orvane_test::DarkPixels;
 
 namespace {
 
@@ -45,17 +47,6 @@ struct ProgramState
         return s;
     }
 };
-
-// The pixels of an area of the image darker than mid-grey.
-int DarkPixels(const QImage& image, const QRect& area)
-{
-    int dark = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return dark;
-}
 
 } // namespace
 

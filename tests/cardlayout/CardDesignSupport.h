@@ -4,6 +4,8 @@
 
 #include "cardlayout/CardDesign.h"
 
+#include "Pixels.h"
+
 #include <QFile>
 #include <QImage>
 #include <QStringList>
@@ -31,16 +33,7 @@ inline CardDesign StartingDesign()
 }
 
 // Pixels darker than mid-grey in the rectangle.
-inline int DarkPixels(const QImage& image, const QRect& area)
-{
-    int dark = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                ++dark;
-    return dark;
-}
+using orvane_test::DarkPixels;
 
 inline void WriteFile(const QString& path, const QByteArray& bytes)
 {

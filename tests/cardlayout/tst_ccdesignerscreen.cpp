@@ -7,29 +7,17 @@
 #include "cardlayout/CardCanvas.h"
 
 #include "OrvaneTestMain.h"
+#include "Pixels.h"
 #include "RealDisplay.h"
 
 #include <QCheckBox>
-#include <QDir>
 
 namespace {
 
 // Pixels clearly darker than the field's grey: the strokes of its text.
 int darkPixels(const QImage& image)
 {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 110)
-                ++n;
-    return n;
-}
-
-void keep(const QImage& image, const QString& name)
-{
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    QVERIFY2(image.save(path), qPrintable(path));
-    qInfo("kept %s", qPrintable(path));
+    return orvane_test::DarkPixels(image, image.rect(), 110);
 }
 
 } // namespace
@@ -62,8 +50,8 @@ private slots:
 
         QImage canvas;
         QTRY_VERIFY((canvas = orvane_test::grabOnScreen(w.CCCanvas())).pixelColor(240, 148) == QColor(Qt::white));
-        keep(canvas, "ccdesigner-canvas.png");
-        keep(orvane_test::grabOnScreen(&w), "ccdesigner-window.png");
+        orvane_test::keepGrab(canvas, "ccdesigner-canvas.png");
+        orvane_test::keepGrab(orvane_test::grabOnScreen(&w), "ccdesigner-window.png");
         QCOMPARE(canvas.size(), QSize(244, 151));
 
         // The card is white where no field stands.
@@ -108,7 +96,7 @@ private slots:
         // Wait until the focus shows at the bottom edge.
         QImage canvas;
         QTRY_VERIFY((canvas = orvane_test::grabOnScreen(w.CCCanvas())).pixelColor(120, 150) != QColor(Qt::white));
-        keep(canvas, "ccdesigner-canvas-focus.png");
+        orvane_test::keepGrab(canvas, "ccdesigner-canvas-focus.png");
 
         // The "name" field stands at the corner, 50 x 16; all else inside the
         // ring is white.

@@ -5,6 +5,8 @@
 // what the widget believes it painted.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -63,6 +65,15 @@ inline double shareOfColour(const QImage& image, const QColor& colour, int toler
                 ++hits;
         }
     return double(hits) / (double(image.width()) * image.height());
+}
+
+// Saves a grab as a PNG file of that name beside the test program, for a
+// person to look at.
+inline void keepGrab(const QImage& image, const QString& name)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    QVERIFY2(image.save(path), qPrintable(path));
+    qInfo("kept %s", qPrintable(path));
 }
 
 } // namespace orvane_test

@@ -5,10 +5,10 @@
 #include "textlayout/LayoutWdw.h"
 
 #include "OrvaneTestMain.h"
+#include "Pixels.h"
 #include "RealDisplay.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDir>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
@@ -17,21 +17,10 @@
 
 namespace {
 
-void keep(const QImage& image, const QString& name)
-{
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-    QVERIFY2(image.save(path), qPrintable(path));
-    qInfo("kept %s", qPrintable(path));
-}
-
 // Pixels clearly darker than the area's white: the strokes of its text.
 bool hasText(const QImage& image, int x, int y, int width, int height)
 {
-    for (int j = y; j < y + height && j < image.height(); ++j)
-        for (int i = x; i < x + width && i < image.width(); ++i)
-            if (qGray(image.pixel(i, j)) < 128)
-                return true;
-    return false;
+    return orvane_test::DarkPixels(image, QRect(x, y, width, height)) > 0;
 }
 
 } // namespace
@@ -79,13 +68,13 @@ private slots:
         // into view. No text stands in the last few pixels before the
         // scroll bar, where a line cut short would run out.
         const QImage top = orvane_test::grabOnScreen(area->viewport());
-        keep(top, "layout-help-top.png");
+        orvane_test::keepGrab(top, "layout-help-top.png");
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QApplication::processEvents();
         QTest::qWait(50);
         const QImage end = orvane_test::grabOnScreen(area->viewport());
-        keep(end, "layout-help-end.png");
-        keep(orvane_test::grabOnScreen(&w), "layout-window.png");
+        orvane_test::keepGrab(end, "layout-help-end.png");
+        orvane_test::keepGrab(orvane_test::grabOnScreen(&w), "layout-window.png");
         for (const QImage& image : {top, end}) {
             QVERIFY(hasText(image, 0, 0, image.width(), image.height()));
             QVERIFY(!hasText(image, image.width() - 6, 0, 6, image.height()));
