@@ -14,8 +14,6 @@ namespace TextFileReader {
 
 namespace {
 
-constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
-
 // Asks for large memory pages behind the memory from data on, size bytes,
 // where the system offers them: a buffer of many megabytes then takes a few
 // page faults instead of one for every four kilobytes.
@@ -99,19 +97,32 @@ void forEachLine(QByteArrayView bytes, LineFn line)
         line(start, n);
 }
 
-} // namespace
-
-QString decode(const QByteArray& bytes)
+// The bytes after the file's own byte-order mark as UTF-8, or as Mac Roman
+// when they are not valid UTF-8. The UTF-8 decoder drops one more mark at
+// the start unless flags say to convert it.
+QString decodeAfterMark(const QByteArray& bytes, QStringDecoder::Flags flags)
 {
     QByteArrayView view(bytes);
     if (view.startsWith(kByteOrderMark))
-        view = view.sliced(3);
+        view = view.sliced(kByteOrderMark.size());
 
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8, flags);
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
     return decodeMacRoman(view);
+}
+
+} // namespace
+
+QString decode(const QByteArray& bytes)
+{
+    return decodeAfterMark(bytes, QStringDecoder::Flag::Stateless);
+}
+
+QString decodeKeepingMark(const QByteArray& bytes)
+{
+    return decodeAfterMark(bytes, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
 }
 
 QStringList splitLines(const QString& text)

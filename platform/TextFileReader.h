@@ -20,9 +20,17 @@ namespace TextFileReader {
 // when the file cannot be opened or read; lines is then left empty.
 bool readLines(const QString& path, QStringList& lines, QString* errorText = nullptr);
 
+// The UTF-8 byte-order mark.
+inline constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
 // The decoding and splitting steps of readLines, on bytes already in memory.
 QString decode(const QByteArray& bytes);
 QStringList splitLines(const QString& text);
+
+// The same decoding for a file whose text may itself begin with U+FEFF: only
+// the file's own byte-order mark is dropped, and a second one is the first
+// character of the text.
+QString decodeKeepingMark(const QByteArray& bytes);
 
 // splitLines(decode(bytes)), decoding line by line so that the whole decoded
 // text is never held beside its lines. readLines reads files this way.

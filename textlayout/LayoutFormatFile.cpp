@@ -4,15 +4,8 @@
 #include "platform/TextFileReader.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace LayoutFormatFile {
-
-namespace {
-
-constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
-
-} // namespace
 
 QString Join(const Parts& parts)
 {
@@ -33,8 +26,8 @@ bool Write(QIODevice& device, const Parts& parts)
     // Text that begins with U+FEFF (pasted text brings it along) would read
     // back as a byte-order mark and be lost: a mark of the file's own goes
     // first, and the reader drops only that one.
-    if (bytes.startsWith(kByteOrderMark))
-        bytes.prepend(kByteOrderMark);
+    if (bytes.startsWith(TextFileReader::kByteOrderMark))
+        bytes.prepend(TextFileReader::kByteOrderMark);
     return SafeFileWriter::writeBytes(device, bytes);
 }
 
@@ -54,12 +47,7 @@ bool Read(const QString& path, Parts& parts, QString* errorText)
     }
     // One byte-order mark is dropped; what follows it is text, a U+FEFF
     // included.
-    QByteArrayView text(bytes);
-    if (text.startsWith(kByteOrderMark))
-        text = text.sliced(kByteOrderMark.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString decoded = utf8.decode(text);
-    parts = Split(utf8.hasError() ? TextFileReader::decode(bytes) : decoded);
+    parts = Split(TextFileReader::decodeKeepingMark(bytes));
     return true;
 }
 
