@@ -33,7 +33,9 @@ public:
     virtual std::optional<QFileInfo> chooseOpenFile(const FileType& type) = 0;
 
     // The save-file dialog for the given type and default file name; the
-    // returned file carries one of the type's extensions. Nothing on cancel.
+    // returned file carries one of the type's extensions, and when it exists
+    // the user was asked about that file before it is replaced. Nothing on
+    // cancel.
     virtual std::optional<QFileInfo> chooseSaveFile(const FileType& type,
                                                     const QString& defaultName) = 0;
 

@@ -25,6 +25,67 @@ int runMessageBox(const QString& text, QMessageBox::StandardButtons buttons)
     return box.exec();
 }
 
+// The save dialog for one file type. The file it answers is the chosen name
+// with the type's first extension added when it carries none of the type's
+// extensions ("notes.txt" becomes "notes.txt.cclayout"), and its checks are
+// made on that file: a folder of that name is opened rather than answered,
+// and a file of that name is replaced only when the user says so. A file
+// that merely has the name as typed is neither asked about nor touched.
+class SaveFileDialog : public QFileDialog
+{
+public:
+    SaveFileDialog(const ::FileType& type, const QString& defaultName)
+        : QFileDialog(nullptr, QString(), StandardFolders::documents(), type.dialogFilter())
+        , m_type(type)
+    {
+        // Qt's own dialog, so that the checks below are the ones made.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        const QStringList exts = type.extensionList();
+        if (!exts.isEmpty())
+            setDefaultSuffix(exts.first());
+        selectFile(defaultName);
+    }
+
+    // The file chosen, once the dialog was accepted.
+    QString chosenFile() const
+    {
+        const QStringList files = selectedFiles();
+        return files.isEmpty() ? QString() : m_type.withExtension(files.constFirst());
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
+            const QFileInfo file(m_type.withExtension(files.constFirst()));
+            if (file.isDir()) {
+                setDirectory(file.absoluteFilePath());
+                return;
+            }
+            if (file.exists() && !askToReplace(file.fileName()))
+                return;
+        }
+        // Goes into a folder, or ends the dialog; it asks nothing itself.
+        QFileDialog::accept();
+    }
+
+private:
+    bool askToReplace(const QString& fileName)
+    {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
+
+    const ::FileType& m_type; // "::", as QFileDialog names a label FileType
+};
+
 } // namespace
 
 void QtDialogService::showMessage(const QString& text)
@@ -48,16 +109,13 @@ std::optional<QFileInfo> QtDialogService::chooseOpenFile(const FileType& type)
 
 std::optional<QFileInfo> QtDialogService::chooseSaveFile(const FileType& type, const QString& defaultName)
 {
-    QFileDialog dialog(nullptr, QString(), StandardFolders::documents(), type.dialogFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QStringList exts = type.extensionList();
-    if (!exts.isEmpty())
-        dialog.setDefaultSuffix(exts.first());
-    dialog.selectFile(defaultName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SaveFileDialog dialog(type, defaultName);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return QFileInfo(type.withExtension(dialog.selectedFiles().constFirst()));
+    const QString file = dialog.chosenFile();
+    if (file.isEmpty())
+        return std::nullopt;
+    return QFileInfo(file);
 }
 
 std::optional<QColor> QtDialogService::chooseColour(const QString& prompt, const QColor& initial)

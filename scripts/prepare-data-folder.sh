@@ -25,9 +25,20 @@ if [ -L "$folder" ] || { [ -e "$folder" ] && [ ! -d "$folder" ]; }; then
     echo "$folder is not a folder; the sample spell list was not copied."
 elif [ -e "$folder/all.txt" ] || [ -L "$folder/all.txt" ]; then
     echo "Using the master spell list $folder/all.txt"
-elif mkdir -p "$folder" 2>/dev/null && cp "$sample" "$folder/all.txt" 2>/dev/null; then
-    echo "No master spell list was there yet: copied the sample list to $folder/all.txt"
-else
+elif ! mkdir -p "$folder" 2>/dev/null; then
     echo "Could not make $folder; the sample spell list was not copied."
+else
+    # The copy is made under a name of its own in the folder and becomes
+    # all.txt only when it is whole, so that a copy cut short (a full disk)
+    # never leaves a cut master list behind for the next start to use.
+    part=$(mktemp -d "$folder/.all.txt.XXXXXX" 2>/dev/null) || part=
+    if [ -n "$part" ] && cp "$sample" "$part/all.txt" 2>/dev/null \
+        && mv "$part/all.txt" "$folder/all.txt" 2>/dev/null; then
+        rmdir "$part" 2>/dev/null
+        echo "No master spell list was there yet: copied the sample list to $folder/all.txt"
+    else
+        [ -n "$part" ] && rm -rf "$part"
+        echo "Could not copy the sample to $folder/all.txt; the sample spell list was not copied."
+    fi
 fi
 exit 0

@@ -20,11 +20,20 @@ reset() {
     rm -rf "$HOME/Documents" "$HOME/elsewhere"
 }
 
-# check <case> <what it must say>: runs the step in the home as it is now; it
-# must end well, write no error and say what it did.
+# check <case> <what it must say> [<file size limit>]: runs the step in the
+# home as it is now; it must end well, write no error and say what it did.
+# With a limit (in the shell's ulimit blocks) every file it writes is cut
+# there, as on a nearly full disk: the write fails (EFBIG) instead of killing
+# the writer, since the signal for it is ignored.
 check() {
     case=$1
-    out=$(sh "$script" "$sample" 2>"$errors")
+    out=$(
+        if [ $# -ge 3 ]; then
+            trap '' XFSZ
+            ulimit -f "$3"
+        fi
+        sh "$script" "$sample" 2>"$errors"
+    )
     status=$?
     [ "$status" -eq 0 ] || fail "exit status $status"
     [ -s "$errors" ] && fail "wrote an error: $(cat "$errors")"
@@ -54,6 +63,12 @@ reset
 mkdir -p "$HOME/Documents" "$HOME/elsewhere" && ln -s "$HOME/elsewhere" "$folder"
 check "the data folder is a link" "$folder is not a folder"
 [ -e "$HOME/elsewhere/all.txt" ] && fail "the sample was copied through the link"
+
+reset
+check "the copy is cut short" "the sample spell list was not copied" 8
+[ -n "$(ls -A "$folder" 2>/dev/null)" ] && fail "left behind: $(ls -A "$folder")"
+check "the run after a cut copy" "copied the sample list to $folder/all.txt"
+cmp -s "$sample" "$folder/all.txt" || fail "the sample was not copied whole"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -4,15 +4,37 @@
 
 #include "OrvaneTestMain.h"
 
+#include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
+
+// The program's file dialog once it shows, or nothing after five seconds;
+// then whatever runs modally is closed, so that the test fails instead of
+// hanging.
+QFileDialog* ShownFileDialog()
+{
+    const QDeadlineTimer shown(5000);
+    while (!shown.hasExpired()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                return d;
+        }
+        QTest::qWait(20);
+    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    return nullptr;
+}
 
 // The file names that the program's open-file dialog for a type lists in the
 // folder it opens on, read from the dialog itself while it runs; then the
@@ -27,22 +49,9 @@ Offer OpenDialogOffers(const FileType& type, int expectedCount)
 {
     Offer offer;
     QTimer::singleShot(0, [&offer, expectedCount] {
-        QFileDialog* dialog = nullptr;
-        const QDeadlineTimer shown(5000);
-        while (!dialog && !shown.hasExpired()) {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                    dialog = d;
-            }
-            if (!dialog)
-                QTest::qWait(20);
-        }
-        if (!dialog) {
-            // Whatever runs modally now ends, so that the test fails instead of hanging.
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog)
             return;
-        }
         auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
         const auto names = [view] {
             QStringList out;
@@ -72,6 +81,52 @@ Offer OpenDialogOffers(const FileType& type, int expectedCount)
     QtDialogService service;
     offer.chosen = service.chooseOpenFile(type);
     return offer;
+}
+
+// What the program's save dialog did when a name was typed into it and
+// Return pressed: the question it asked before replacing a file (if any, and
+// answered with replace), whether it was still open afterwards (then it is
+// cancelled), and the file it answered.
+struct SaveRun
+{
+    QString question;
+    bool stayedOpen = false;
+    std::optional<QFileInfo> chosen;
+};
+
+SaveRun SaveDialogRun(const FileType& type, const QString& proposed, const QString& typed, bool replace)
+{
+    SaveRun run;
+    QTimer::singleShot(0, [&run, typed, replace] {
+        QFileDialog* dialog = ShownFileDialog();
+        if (!dialog)
+            return;
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameEdit) {
+            dialog->reject();
+            return;
+        }
+        if (!typed.isEmpty())
+            nameEdit->setText(typed);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&run, &answer, replace] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                run.question = box->text();
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        answer.start(10);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+        answer.stop();
+        if (dialog->isVisible()) {
+            run.stayedOpen = true;
+            dialog->reject();
+        }
+    });
+    QtDialogService service;
+    run.chosen = service.chooseSaveFile(type, proposed);
+    return run;
 }
 
 } // namespace
@@ -152,6 +207,80 @@ private slots:
         QVERIFY(offer.chosen.has_value());
         QCOMPARE(offer.chosen->absoluteFilePath(), documents.filePath(offered.constFirst()));
         QCOMPARE(types[which]->extensionList().size(), which == 0 ? 17 : 1);
+    }
+
+    // The save dialog, with a name typed into it: the file it answers carries
+    // the type's extension, and the file it asks about before replacing is
+    // that same file, never the name as typed; it never answers a folder. Of
+    // the files made in Documents, names ending in ".fifo" are named pipes and
+    // names ending in "/" folders.
+    void saveDialog_asksAboutTheFileItAnswers_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("askedAbout");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("other extension, the full name exists")
+            << 4 << "CCLayout" << QStringList{"notes.txt.cclayout"} << "notes.txt" << true
+            << "notes.txt.cclayout" << "notes.txt.cclayout";
+        QTest::newRow("other extension, the full name exists, not replaced")
+            << 4 << "CCLayout" << QStringList{"notes.txt.cclayout"} << "notes.txt" << false
+            << "notes.txt.cclayout" << "";
+        QTest::newRow("other extension, only the typed name exists (a pipe)")
+            << 4 << "CCLayout" << QStringList{"save1.fifo"} << "save1.fifo" << true << "" << "save1.fifo.cclayout";
+        QTest::newRow("other extension, a folder has the full name")
+            << 4 << "CCLayout" << QStringList{"notes.txt", "notes.txt.cclayout/"} << "notes.txt" << true << ""
+            << "";
+        QTest::newRow("no extension, the full name exists")
+            << 4 << "CCLayout" << QStringList{"cards.cclayout"} << "cards" << true << "cards.cclayout"
+            << "cards.cclayout";
+        QTest::newRow("the extension in capitals")
+            << 4 << "CCLayout" << QStringList{"Cards.CCLAYOUT"} << "Cards.CCLAYOUT" << true << "Cards.CCLAYOUT"
+            << "Cards.CCLAYOUT";
+        QTest::newRow("the proposed name") << 1 << "SpellFormat" << QStringList{} << "" << true << ""
+                                           << "SpellFormat.splLyt";
+    }
+    void saveDialog_asksAboutTheFileItAnswers()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, proposed);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        QFETCH(QString, askedAbout);
+        QFETCH(QString, saved);
+        StdFileTypes::_Initialize();
+        const FileType* types[] = {&StdFileTypes::Text(), &StdFileTypes::OrvaneLayout(), &StdFileTypes::PlainText(),
+                                   &StdFileTypes::RTF(), &StdFileTypes::CCLayout()};
+        QDir documents(StandardFolders::documents());
+        QVERIFY(documents.removeRecursively());
+        QVERIFY(documents.mkpath("."));
+        for (const QString& name : existing) {
+            const QString path = documents.filePath(name);
+            if (name.endsWith('/')) {
+                QVERIFY(documents.mkpath(name));
+            } else if (name.endsWith(".fifo")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("kept");
+            }
+        }
+
+        const SaveRun run = SaveDialogRun(*types[which], proposed, typed, replace);
+
+        if (askedAbout.isEmpty())
+            QVERIFY2(run.question.isEmpty(), qPrintable(run.question));
+        else
+            QVERIFY2(run.question.startsWith(askedAbout + " already exists"), qPrintable(run.question));
+        QCOMPARE(run.stayedOpen, saved.isEmpty());
+        QCOMPARE(run.chosen.has_value(), !saved.isEmpty());
+        if (run.chosen)
+            QCOMPARE(run.chosen->absoluteFilePath(), documents.filePath(saved));
     }
 };
 
