@@ -184,6 +184,7 @@ void PrefsWdw::StoreColour(int schoolIndex, const QColor& colour)
     m_schoolColours[size_t(schoolIndex)] = colour;
     SpellListModule::SetColourForSchool(SpellListModule::SchoolForIndex(schoolIndex), colour);
     schoolColour(schoolIndex)->update();
+    emit schoolColourChanged(schoolIndex);
 }
 
 void PrefsWdw::schoolColour_Paint(SchoolColourSwatch& swatch, QPainter& g)
