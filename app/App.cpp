@@ -189,6 +189,8 @@ bool App::Event_Open()
     // 10. The preferences: colours, then the automatic loads, after which
     // the main list is filled again.
     connect(pw, &PrefsWdw::autoLoadsApplied, mainWdw, &SpellListWdw::Reload);
+    // A school colour changed in the preferences shows on the list at once.
+    connect(pw, &PrefsWdw::schoolColourChanged, mainWdw, &SpellListWdw::RepaintRows);
     pw->LoadPrefs(prefs);
 
     // 11, 12. The layout windows, hidden.

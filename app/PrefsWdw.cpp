@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPen>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kColoursPage = 0;
 constexpr int kSpellsPage = 1;
+
+// The frame drawn around every swatch.
+const QColor kSwatchFrame(96, 96, 96);
 
 // The swatch and the name of each school on the colour page, in school
 // index order. Swatches stand at left 144 (32 x 32), names at left 32
@@ -184,11 +188,18 @@ void PrefsWdw::StoreColour(int schoolIndex, const QColor& colour)
     m_schoolColours[size_t(schoolIndex)] = colour;
     SpellListModule::SetColourForSchool(SpellListModule::SchoolForIndex(schoolIndex), colour);
     schoolColour(schoolIndex)->update();
+    emit schoolColourChanged(schoolIndex);
 }
 
 void PrefsWdw::schoolColour_Paint(SchoolColourSwatch& swatch, QPainter& g)
 {
-    g.fillRect(swatch.rect(), m_schoolColours[size_t(swatch.index())]);
+    const QRect r = swatch.rect();
+    g.fillRect(r, m_schoolColours[size_t(swatch.index())]);
+    // A thin frame along the swatch's edge, so that a white or pale colour
+    // still stands out from the tab behind it.
+    g.setPen(QPen(kSwatchFrame, 0));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 bool PrefsWdw::schoolColour_MouseDown(SchoolColourSwatch& swatch, int x, int y)

@@ -20,7 +20,8 @@ class SchoolColourSwatch;
 // list of spell list files that are loaded at every start. One instance
 // lives for the whole run; closing it only hides it. Every change is applied
 // when it is made: a swatch's colour at once (in the window and in the spell
-// model's colour table), the automatic-load list at the next start.
+// model's colour table, and the main list repaints its rows), the
+// automatic-load list at the next start.
 //
 // Controls, found by objectName:
 //   "PrefsTab"                      the tab panel, tabs "Colours" and "Spells"
@@ -86,6 +87,9 @@ signals:
     // Emitted by LoadPrefs after it ran SpellListModule::AutoLoads(): the
     // application rebuilds the main list then.
     void autoLoadsApplied();
+    // Emitted whenever a school's colour changes in both stores (a swatch
+    // click, SetColour): the main list repaints its rows then.
+    void schoolColourChanged(int schoolIndex);
 
 private:
     void _CreateControls0();

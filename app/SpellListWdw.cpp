@@ -273,6 +273,11 @@ void SpellListWdw::Reload()
     m_countLabel->setText(QString::number(m_model->rowCount()));
 }
 
+void SpellListWdw::RepaintRows()
+{
+    m_table->viewport()->update();
+}
+
 void SpellListWdw::ReloadDesc()
 {
     const bool flags = showDescAsFlags;

@@ -32,6 +32,9 @@ public:
     void Reload();
     // Refills the class pop-up from the class registry; chooses no row.
     void FillClassPopup();
+    // Repaints the rows, which take their schools' colours as they stand
+    // now; the listed rows stay as they are.
+    void RepaintRows();
 
     // The controls.
     QTableView* SpellListTable() const { return m_table; }

@@ -337,15 +337,23 @@ private slots:
         QCOMPARE(m_pw->ColourForSchool(school).rgb(), index >= 0 ? colour.rgb() : QColor(Qt::white).rgb());
     }
 
-    void swatch_paintsItsSchoolColour()
+    // Inside its one-pixel frame a swatch is its school's colour; the frame
+    // stands out from a white swatch.
+    void swatch_paintsItsSchoolColourInsideAFrame()
     {
         m_pw->SetColours(SpellListModule::SchoolColours());
         m_pw->SetColour("ill", QColor(1, 200, 3));
         for (int i : {0, 5, 8}) {
             const QImage image = m_pw->schoolColour(i)->grab().toImage();
             QCOMPARE(image.size(), QSize(32, 32));
-            for (const QPoint p : {QPoint(0, 0), QPoint(16, 16), QPoint(31, 31)})
+            for (const QPoint p : {QPoint(1, 1), QPoint(16, 16), QPoint(30, 30), QPoint(30, 1), QPoint(1, 30)})
                 QCOMPARE(QColor(image.pixel(p)).rgb(), m_pw->schoolColours()[size_t(i)].rgb());
+            for (const QPoint p : {QPoint(0, 0), QPoint(16, 0), QPoint(31, 16), QPoint(16, 31), QPoint(0, 16),
+                                   QPoint(31, 31)}) {
+                const QColor edge(image.pixel(p));
+                QVERIFY2(qMax(qMax(255 - edge.red(), 255 - edge.green()), 255 - edge.blue()) >= 64,
+                         qPrintable(QStringLiteral("swatch %1 at (%2,%3)").arg(i).arg(p.x()).arg(p.y())));
+            }
         }
     }
 

@@ -2,8 +2,11 @@
 // the clicks a user makes, with the table holding the keyboard focus.
 #include "AppTestSupport.h"
 
+#include "app/PrefsWdw.h"
+#include "app/SchoolColourSwatch.h"
 #include "app/SpellListModel.h"
 #include "app/SpellListWdw.h"
+#include "platform/ScriptedDialogService.h"
 
 #include "OrvaneTestMain.h"
 #include "RealDisplay.h"
@@ -67,6 +70,7 @@ public:
     }
 
     QWidget* viewport() const { return table->viewport(); }
+    App* app() const { return m_program.app.get(); }
 
     void click(const QPoint& inViewport)
     {
@@ -192,6 +196,47 @@ private slots:
         }
         // The table still shows that it has the keyboard focus.
         QVERIFY(list.markedPixelsAroundTheTable(image) > 0);
+    }
+
+    // A colour confirmed in the preferences window shows at once on the rows
+    // of its school, with no "Refresh"; the other rows keep their colours.
+    // The preferences window stands beside the main window, so nothing that
+    // covered the list uncovers it.
+    void colourConfirmedInPreferences_rowsOfItsSchoolShowItAtOnce()
+    {
+        MainListOnScreen list(Mini());
+        QVERIFY(list.start());
+        const QColor before(128, 128, 0);
+        QCOMPARE(list.schoolColour(kNecromancyRow), before);
+        QVERIFY(list.foreignCells(list.grab(), kNecromancyRow, before, Qt::black).isEmpty());
+        QList<QColor> others;
+        for (int row = 0; row < list.table->model()->rowCount(); ++row)
+            others.append(list.schoolColour(row));
+
+        PrefsWdw* pw = list.app()->pw;
+        QVERIFY(list.app()->InvokeMenuHandler(QStringLiteral("PrefsMI")));
+        pw->move(list.w->frameGeometry().right() + 8, list.w->y());
+        QVERIFY(QTest::qWaitForWindowExposed(pw));
+        QVERIFY2(!pw->frameGeometry().intersects(list.w->frameGeometry()),
+                 "the screen is too narrow for both windows side by side");
+        MainListOnScreen::settle();
+
+        const QColor picked(40, 160, 220);
+        ScriptedDialogService dialogs;
+        dialogs.expectColour(picked, "Select new colour");
+        QTest::mouseClick(pw->schoolColour(6), Qt::LeftButton, {}, QPoint(8, 8));
+        QCOMPARE(dialogs.pending(), 0);
+
+        QStringList foreign;
+        QTRY_VERIFY2((foreign = list.foreignCells(list.grab(), kNecromancyRow, picked, Qt::black)).isEmpty(),
+                     qPrintable(foreign.join("; ")));
+        const QImage image = list.grab();
+        for (int row = 0; row < list.table->model()->rowCount(); ++row) {
+            if (row == kNecromancyRow)
+                continue;
+            const QStringList wrong = list.foreignCells(image, row, others.at(row), Qt::black);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("row %1: ").arg(row) + wrong.join("; ")));
+        }
     }
 
     // The clicked row stays black in every cell, its text in the

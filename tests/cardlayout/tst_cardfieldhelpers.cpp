@@ -10,36 +10,98 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <climits>
 #include <limits>
+
+namespace {
+
+// A white image with room for the sample text at an em of the given pixels.
+QImage Canvas(int pixels)
+{
+    QImage image(6 * pixels + 20, 3 * pixels + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+// Draws "Hg" in black into the image with its baseline at device pixel
+// (10, 2 * pixels), the painter scaled by scale; the box of the dark pixels
+// in device pixels.
+QRect InkOf(QImage& image, const QFont& font, qreal scale, int pixels)
+{
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(10 / scale, 2 * pixels / scale), QStringLiteral("Hg"));
+    }
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
 
 class TestCardFieldHelpers : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // A field's text size is its em in the card's points, on every device.
+    // A field's text size is its em in the card's points, on every device:
+    // on a screen a card point is a logical pixel, in print the painter is
+    // scaled to points. The text drawn with the field's font covers as many
+    // device pixels as the same text in a font of the expected pixel size.
     void cardFont_sizeIsTheFieldsPointsOnEveryDevice_data()
     {
         QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("print");
         QTest::addColumn<double>("size");
-        QTest::newRow("screen, 9") << 96 << 9.0;
-        QTest::newRow("screen, 10.5") << 96 << 10.5;
-        QTest::newRow("hidpi screen, 24") << 192 << 24.0;
-        QTest::newRow("72 dpi, 6") << 72 << 6.0;
-        QTest::newRow("printer, 9") << 1200 << 9.0;
+        QTest::addColumn<int>("pixels"); // the em in device pixels
+        QTest::newRow("screen of 96 DPI, 24 points") << 96 << false << 24.0 << 24;
+        QTest::newRow("screen of 96 DPI, 12 points") << 96 << false << 12.0 << 12;
+        QTest::newRow("screen of 120 DPI, 18 points") << 120 << false << 18.0 << 18;
+        QTest::newRow("screen of 192 DPI, 24 points") << 192 << false << 24.0 << 24;
+        QTest::newRow("device of 72 DPI, 20 points") << 72 << false << 20.0 << 20;
+        QTest::newRow("printer of 300 DPI, 12 points") << 300 << true << 12.0 << 50;
+        QTest::newRow("printer of 288 DPI, 10.5 points") << 288 << true << 10.5 << 42;
+        QTest::newRow("printer of 1200 DPI, 9 points") << 1200 << true << 9.0 << 150;
     }
     void cardFont_sizeIsTheFieldsPointsOnEveryDevice()
     {
         QFETCH(int, dpi);
+        QFETCH(bool, print);
         QFETCH(double, size);
+        QFETCH(int, pixels);
         CardFieldData field;
         field.textSize = size;
-        const QFont font = CardFont::ForField(field, dpi);
-        // Qt turns points into device pixels at the device's DPI.
-        QCOMPARE(font.pointSizeF() * dpi / 72.0, size);
+        QImage device = Canvas(pixels);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QCOMPARE(device.logicalDpiY(), dpi);
+        const QFont font = CardFont::ForField(field, device);
         QCOMPARE(font.family(), QString("Helvetica"));
+        const QRect drawn = InkOf(device, font, print ? dpi / 72.0 : 1.0, pixels);
+
+        QFont reference(QStringLiteral("Helvetica"));
+        reference.setPixelSize(pixels);
+        QImage plain = Canvas(pixels);
+        const QRect expected = InkOf(plain, reference, 1.0, pixels);
+
+        QVERIFY(expected.height() > pixels / 2);
+        // A fractional size drawn through a scaled painter lands within a
+        // few per cent; a size off by the screen's 96 / 72 is a third off.
+        const auto near = [](int seen, int wanted) { return qAbs(seen - wanted) <= qMax(1, qRound(wanted * 0.08)); };
+        QVERIFY2(near(drawn.height(), expected.height()) && near(drawn.width(), expected.width()),
+                 qPrintable(QStringLiteral("ink %1 x %2, expected %3 x %4")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
     }
 
     void cardFont_screenPreviewAndPrintAgree()

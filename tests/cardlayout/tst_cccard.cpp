@@ -108,15 +108,14 @@ private slots:
         QCOMPARE(CCCard::TextFor(key, *spell, design), text);
     }
 
-    void drawOrder_everyKeyButShortDesc()
+    // The keys in the order a card draws them, so that where fields overlap
+    // the later one lies on top; "short desc" is never drawn.
+    void drawOrder_everyKeyButShortDescInItsFixedOrder()
     {
-        QStringList expected = cardtest::kCreationOrder;
-        expected.removeAll("short desc");
-        QStringList order = CCCard::DrawOrder();
-        QCOMPARE(order.size(), 19);
-        order.sort();
-        expected.sort();
-        QCOMPARE(order, expected);
+        const QStringList expected{"name",  "school", "subschool", "descriptor", "level", "components", "CT",
+                                   "range", "effect", "target",    "area",       "duration", "ST", "SR",
+                                   "XP",    "0",      "1",         "2",          "3"};
+        QCOMPARE(CCCard::DrawOrder(), expected);
     }
 
     // A field at window position (30, 20), 50 x 16, in slot 3 of a grid of

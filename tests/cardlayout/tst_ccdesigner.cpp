@@ -4,7 +4,6 @@
 #include "cardlayout/CCField.h"
 #include "cardlayout/CCLayoutWdw.h"
 #include "cardlayout/CardCanvas.h"
-#include "cardlayout/CardFont.h"
 #include "cardlayout/InstalledFonts.h"
 #include "platform/ScreenGeometry.h"
 
@@ -13,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -659,9 +659,15 @@ private slots:
         click(w->BoldCheck());
         QVERIFY(!field->Data().bold);
 
-        // The field shows its style at once, in the card's font.
-        QCOMPARE(field->font(), CardFont::ForField(field->Data(), *field));
-        QVERIFY(field->font().italic() && field->font().underline() && !field->font().bold());
+        // The field shows its style at once: the chosen family, italic and
+        // underlined but no longer bold, and 14 card points, which on the
+        // screen are 14 pixels to the em.
+        QCOMPARE(field->font().family(), QString("Times"));
+        const QFontInfo shown(field->font());
+        QCOMPARE(shown.pixelSize(), 14);
+        QVERIFY(shown.italic());
+        QVERIFY(shown.underline());
+        QVERIFY(!shown.bold());
         QCOMPARE(other->Data(), untouched);
     }
 

@@ -311,33 +311,46 @@ private slots:
         QCOMPARE(CCPrinting::PageOrder(pageCount, choice), order);
     }
 
-    // The run draws the copies only where the printer does not make them
-    // itself, so they are never doubled; a page range counts only when the
-    // user chose one.
+    // What the printer answers after the print dialog, and the pages a run
+    // of three pages then draws, counted from 0, in order. The run draws the
+    // copies only where the printer does not make them itself, so they are
+    // never doubled; a page range counts only when the user chose one; the
+    // copies the run draws are collated or not as the user asked.
     void pageChoice_fromThePrintersAnswers_data()
     {
-        QTest::addColumn<bool>("rangeChosen");
+        QTest::addColumn<bool>("rangeChosen"); // the range offered is always pages 2 to 3
         QTest::addColumn<int>("copyCount");
         QTest::addColumn<bool>("printerMakesCopies");
-        QTest::addColumn<bool>("honoursPages");
-        QTest::addColumn<int>("copies");
-        QTest::newRow("printing to a PDF file") << true << 3 << false << true << 3;
-        QTest::newRow("a printer that makes copies") << true << 3 << true << true << 1;
-        QTest::newRow("all pages chosen") << false << 1 << false << false << 1;
-        QTest::newRow("no copy count") << false << 0 << false << false << 1;
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::newRow("to a PDF file: 3 collated copies of pages 2-3")
+            << true << 3 << false << true << QList<int>{1, 2, 1, 2, 1, 2};
+        QTest::newRow("to a PDF file: 3 uncollated copies of pages 2-3")
+            << true << 3 << false << false << QList<int>{1, 1, 1, 2, 2, 2};
+        QTest::newRow("to a PDF file: 2 uncollated copies of every page")
+            << false << 2 << false << false << QList<int>{0, 0, 1, 1, 2, 2};
+        QTest::newRow("to a PDF file: 2 collated copies of every page")
+            << false << 2 << false << true << QList<int>{0, 1, 2, 0, 1, 2};
+        QTest::newRow("printer makes 3 collated copies: pages 2-3 once")
+            << true << 3 << true << true << QList<int>{1, 2};
+        QTest::newRow("printer makes 3 uncollated copies: pages 2-3 once")
+            << true << 3 << true << false << QList<int>{1, 2};
+        QTest::newRow("printer makes 2 copies of every page: each page once")
+            << false << 2 << true << false << QList<int>{0, 1, 2};
+        QTest::newRow("one copy, not collated") << false << 1 << false << false << QList<int>{0, 1, 2};
+        QTest::newRow("no copy count: once") << false << 0 << false << true << QList<int>{0, 1, 2};
+        QTest::newRow("a negative copy count: once") << true << -2 << false << false << QList<int>{1, 2};
     }
     void pageChoice_fromThePrintersAnswers()
     {
         QFETCH(bool, rangeChosen);
         QFETCH(int, copyCount);
         QFETCH(bool, printerMakesCopies);
-        QFETCH(bool, honoursPages);
-        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QList<int>, drawn);
         const QPageRanges pages = QPageRanges::fromString(QStringLiteral("2-3"));
-        const PageChoice choice = PageChoice::From(rangeChosen, pages, copyCount, printerMakesCopies, false);
-        QCOMPARE(choice.pages, honoursPages ? pages : QPageRanges());
-        QCOMPARE(choice.copies, copies);
-        QCOMPARE(choice.collate, false);
+        const PageChoice choice = PageChoice::From(rangeChosen, pages, copyCount, printerMakesCopies, collate);
+        QCOMPARE(CCPrinting::PageOrder(3, choice), drawn);
     }
 
     // The designer's "Print" button with the print dialog's pages and copies,
