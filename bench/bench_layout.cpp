@@ -12,6 +12,7 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/TraceSink.h"
 #include "spellmodel/SpellListModule.h"
+#include "textlayout/LaidOutText.h"
 #include "textlayout/LayoutDocument.h"
 #include "textlayout/LayoutRun.h"
 #include "textlayout/LayoutWdw.h"
@@ -73,7 +74,8 @@ void bareWork(benchmark::State& state)
     QString output;
     for (auto _ : state) {
         output.resize(0);
-        LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&output](const QString& text) { output += text; });
+        LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {},
+                       [&output](const LaidOutText& text) { output += text.Text(); });
         benchmark::DoNotOptimize(output);
     }
 }
@@ -83,10 +85,10 @@ void bareWork(benchmark::State& state)
 // in, put into an empty document as one piece.
 void documentFloor(benchmark::State& state)
 {
-    QString laidOut;
-    LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const QString& text) { laidOut += text; });
+    LaidOutText laidOut;
+    LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const LaidOutText& text) { laidOut.Append(text); });
     QTextDocument area;
-    LayoutDocument::SetPlainPass(area, laidOut);
+    LayoutDocument::SetPlainPass(area, StyleTokens::Whole(laidOut));
     // Paragraph separators between the paragraphs, line separators within.
     const QString text = area.toRawText();
     for (auto _ : state) {
@@ -101,10 +103,11 @@ void documentFloor(benchmark::State& state)
 // format), put one after the other into an empty document.
 void styledDocumentFloor(benchmark::State& state)
 {
-    QString laidOut;
-    LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const QString& text) { laidOut += text; });
+    LaidOutText laidOut;
+    LayoutRun::Run(kTemplate, QStringLiteral(":CR:"), {}, [&laidOut](const LaidOutText& text) { laidOut.Append(text); });
     QTextDocument area;
-    LayoutDocument::SetStyledText(area, laidOut);
+    QString withoutTokens;
+    LayoutDocument::SetStyledText(area, StyleTokens::Whole(laidOut), withoutTokens);
     QList<std::pair<QString, QTextCharFormat>> fragments;
     for (QTextBlock block = area.begin(); block.isValid(); block = block.next()) {
         if (block != area.begin())

@@ -76,7 +76,8 @@ QString RawText(const QTextDocument& document)
 
 void SetPlainPass(QTextDocument& document, const QString& laidOut)
 {
-    SetPlainPass(document, StyleTokens::Whole(laidOut));
+    const LaidOutText whole = LaidOutText::FromTemplate(laidOut);
+    SetPlainPass(document, StyleTokens::Whole(whole));
 }
 
 void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut)
@@ -90,7 +91,6 @@ void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut)
         std::optional<QTextCursor> end;
         Breaks breaks;
         const auto write = [&] {
-            piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
             breaks.Apply(piece);
             if (end) {
                 end->insertText(piece);
@@ -101,8 +101,11 @@ void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut)
             }
             piece.resize(0);
         };
-        StyleTokens::RemoveStyledStuff(laidOut, [&](QStringView kept) {
+        StyleTokens::RemoveStyledStuff(laidOut, [&](QStringView kept, LaidOutText::Origin origin) {
+            const qsizetype from = piece.size();
             piece += kept;
+            if (origin == LaidOutText::Origin::Template)
+                StyleTokens::RestoreColons(piece, from);
             // A CR and an LF after it make one line break, so a piece never
             // ends between them.
             if (piece.size() >= kPiece && !piece.endsWith(u'\r'))
@@ -135,11 +138,30 @@ void AppendAsRaw(QString& raw, QStringView text)
     raw.append(text.sliced(done));
 }
 
+void AppendAsRaw(LaidOutText& raw, const LaidOutText& chunk)
+{
+    QString converted;
+    bool afterCR = false;
+    chunk.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+        QStringView text = stretch.text;
+        if (afterCR && text.startsWith(u'\n'))
+            text = text.sliced(1);
+        if (!stretch.text.isEmpty())
+            afterCR = stretch.text.endsWith(u'\r');
+        converted.resize(0);
+        AppendAsRaw(converted, text);
+        raw.Append(converted, stretch.origin);
+        if (stretch.endsBlock)
+            raw.EndBlock();
+    });
+}
+
 QString SetStyledText(QTextDocument& document, const QString& laidOut)
 {
     QString withoutTokens;
     withoutTokens.reserve(laidOut.size());
-    SetStyledText(document, StyleTokens::Whole(laidOut), withoutTokens);
+    const LaidOutText whole = LaidOutText::FromTemplate(laidOut);
+    SetStyledText(document, StyleTokens::Whole(whole), withoutTokens);
     return withoutTokens;
 }
 
@@ -155,22 +177,32 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut, 
     std::vector<Known> known;
     const auto formatOf = [&known](const StyleTokens::StyleRun& run) -> const QTextCharFormat& {
         for (const Known& k : known) {
-            if (k.style.flags == run.flags && k.style.size == run.size && k.style.font == run.font)
+            if (k.style.styled == run.styled
+                && (!run.styled
+                    || (k.style.flags == run.flags && k.style.size == run.size && k.style.font == run.font)))
                 return k.format;
         }
         QTextCharFormat format;
-        format.setFontFamilies({run.font});
-        format.setFontPointSize(run.size);
-        if (run.flags & StyleTokens::Bold)
-            format.setFontWeight(QFont::Bold);
-        if (run.flags & StyleTokens::Italic)
-            format.setFontItalic(true);
-        if (run.flags & StyleTokens::Underline)
-            format.setFontUnderline(true);
+        if (!run.styled) {
+            format.setFontFamilies({kRestFont});
+        } else {
+            format.setFontFamilies({run.font});
+            format.setFontPointSize(run.size);
+            if (run.flags & StyleTokens::Bold)
+                format.setFontWeight(QFont::Bold);
+            if (run.flags & StyleTokens::Italic)
+                format.setFontItalic(true);
+            if (run.flags & StyleTokens::Underline)
+                format.setFontUnderline(true);
+        }
         known.push_back(Known{run, format});
         return known.back().format;
     };
     text.resize(0);
+    // The places of the spells' own "¿", which stay as they are; few texts
+    // have any.
+    QList<qsizetype> spellMarks;
+    qsizetype nextMark = 0;
     WithoutUndo(document, [&] {
         // Emptied at once, as setPlainText does, rather than piece by piece
         // as removing the selected text would.
@@ -183,21 +215,16 @@ void SetStyledText(QTextDocument& document, const StyleTokens::Source& laidOut, 
         // kept from piece to piece, rather than in a copy of the whole text.
         QString piece;
         Breaks breaks;
-        const auto insert = [&](qsizetype start, qsizetype length, const QTextCharFormat& format) {
-            piece.resize(0);
-            piece.append(QStringView(text).sliced(start, length));
-            piece.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
-            breaks.Apply(piece);
-            cursor.insertText(piece, format);
-        };
         // Each run goes into the document as soon as the pass has found it.
-        const qsizetype styledLength = StyleTokens::ParseStyledStuff2(
-            laidOut, text, [&](const StyleTokens::StyleRun& run) { insert(run.start, run.length, formatOf(run)); });
-        if (styledLength < text.size()) {
-            QTextCharFormat rest;
-            rest.setFontFamilies({kRestFont});
-            insert(styledLength, text.size() - styledLength, rest);
-        }
+        StyleTokens::ParseStyledStuff2(laidOut, text, spellMarks, [&](const StyleTokens::StyleRun& run) {
+            piece.resize(0);
+            piece.append(QStringView(text).sliced(run.start, run.length));
+            StyleTokens::RestoreColons(piece, 0);
+            for (; nextMark < spellMarks.size() && spellMarks.at(nextMark) < run.start + run.length; ++nextMark)
+                piece[spellMarks.at(nextMark) - run.start] = QChar(LayoutTemplate::kProtectedColon);
+            breaks.Apply(piece);
+            cursor.insertText(piece, formatOf(run));
+        });
         cursor.endEditBlock();
     });
 }

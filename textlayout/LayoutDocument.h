@@ -26,6 +26,10 @@ QString RawText(const QTextDocument& document);
 // separator (and the frame marks the document keeps for itself) a CR, every
 // other character as it is.
 void AppendAsRaw(QString& raw, QStringView text);
+// The same for a chunk of laid-out text, stretch by stretch: each stretch
+// keeps its origin, and a CR that ends one stretch and an LF that begins
+// the next make one break, as they would in the chunk's text.
+void AppendAsRaw(LaidOutText& raw, const LaidOutText& chunk);
 
 // The plain pass over laidOut, written into the document: the same text as
 // document.setPlainText(StyleTokens::RemoveStyledStuff(laidOut)) gives,
@@ -34,12 +38,12 @@ void SetPlainPass(QTextDocument& document, const StyleTokens::Source& laidOut);
 void SetPlainPass(QTextDocument& document, const QString& laidOut);
 
 // The styled pass over laidOut, written into the document: replaces the
-// whole text by laidOut without its tokens and with its protected colons
-// turned into ":", styled as the pass says: each run in its font and size,
-// bold, italic and underline switched on where its flags say (never
-// switched off), and the characters after the runs in the font "Times" with
-// no size or style of their own. Answers the text without its tokens, its
-// protected colons kept.
+// whole text by laidOut without its tokens, its protected colons turned into
+// ":", styled as the pass says: each styled run in its font and size, bold,
+// italic and underline switched on where its flags say (never switched
+// off), and the text of the other runs in the font "Times" with no size or
+// style of its own. Answers the text without its tokens, its protected
+// colons kept.
 QString SetStyledText(QTextDocument& document, const QString& laidOut);
 // The same, with the text without tokens put into withoutTokens (emptied
 // first, its room kept).

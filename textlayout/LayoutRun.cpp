@@ -1,6 +1,7 @@
 #include "textlayout/LayoutRun.h"
 
 #include "spellmodel/SpellListModule.h"
+#include "textlayout/LaidOutText.h"
 #include "textlayout/LayoutTemplate.h"
 #include "textlayout/TemplateFiller.h"
 
@@ -15,20 +16,21 @@ void Run(const QString& tmpl, const QString& divider, const Filter& passes, cons
     // and made ready once rather than once per name.
     const QString dividerText = LayoutTemplate::DividerText(divider);
     TemplateFiller filler(tmpl);
-    QString collection;
+    LaidOutText collection;
     for (qsizetype i = 0; i < spells.size(); ++i) {
         const std::shared_ptr<ClassSpell>& spell = spells.at(i).spell;
         if (passes && !passes(spell))
             continue;
         filler.FillInto(collection, spell);
-        collection += u'\r';
-        collection += dividerText;
+        collection.AppendTemplate(u"\r");
+        collection.AppendTemplate(dividerText);
+        collection.EndBlock();
         if (i % 10 == 0) {
             flush(collection);
-            collection.truncate(0);
+            collection.Clear();
         }
     }
-    if (!collection.isEmpty())
+    if (!collection.IsEmpty())
         flush(collection);
 }
 

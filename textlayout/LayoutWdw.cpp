@@ -6,6 +6,7 @@
 #include "platform/ScreenGeometry.h"
 #include "platform/StdFileTypes.h"
 #include "platform/TraceSink.h"
+#include "textlayout/LaidOutText.h"
 #include "textlayout/LayoutDocument.h"
 #include "textlayout/LayoutFormatFile.h"
 #include "textlayout/LayoutHelpText.h"
@@ -208,15 +209,15 @@ void LayoutWdw::DoLayout()
             // The trace takes the text in pieces of about this many
             // characters: a debug window on show writes each piece it gets.
             constexpr qsizetype kTracePiece = 64 * 1024;
-            QString raw;
+            LaidOutText raw;
             QString trace;
-            LayoutRun::Run(tmpl, divider, passes, [&](const QString& text) {
-                raw.resize(0);
-                LayoutDocument::AppendAsRaw(raw, text);
+            LayoutRun::Run(tmpl, divider, passes, [&](const LaidOutText& chunk) {
+                raw.Clear();
+                LayoutDocument::AppendAsRaw(raw, chunk);
                 feed(raw);
                 if (!m_trace)
                     return;
-                trace += raw;
+                trace += raw.Text();
                 if (trace.size() >= kTracePiece) {
                     m_trace->AppendTrace(trace);
                     trace.resize(0);
@@ -234,14 +235,15 @@ void LayoutWdw::DoLayout()
 
 void LayoutWdw::ParseStyledStuff2()
 {
-    const QString laidOut = LayoutDocument::RawText(*m_layoutField->document());
-    SetTrace(laidOut);
+    const QString text = LayoutDocument::RawText(*m_layoutField->document());
+    SetTrace(text);
+    const LaidOutText laidOut = LaidOutText::FromTemplate(text);
     ApplyStyled(StyleTokens::Whole(laidOut));
 }
 
 void LayoutWdw::RemoveStyledStuff()
 {
-    const QString laidOut = LayoutDocument::RawText(*m_layoutField->document());
+    const LaidOutText laidOut = LaidOutText::FromTemplate(LayoutDocument::RawText(*m_layoutField->document()));
     ApplyPlain(StyleTokens::Whole(laidOut));
 }
 

@@ -66,50 +66,76 @@ bool apply(QStringView token, State& state)
     return false;
 }
 
-// The scan that both passes share. For each stretch of text between tokens
-// it calls text(stretch); for each token token(token) (both colons
-// included); and for the rest of the text from a colon that no later colon
-// follows, rest(rest). A stretch may come in several calls where pieces of
-// the source end within it.
+using Origin = LaidOutText::Origin;
+
+// The styled pass's scan. For each stretch of text between tokens it calls
+// text(stretch, origin); for each token token(token) (both colons
+// included, and whatever value text stands between them); and for the
+// text from a colon that no later colon of its block follows to the end of
+// the block, rest(rest). A stretch may come in several calls where chunks
+// or values end within it.
 template <typename TextFn, typename TokenFn, typename RestFn>
 void scan(const Source& laidOut, TextFn text, TokenFn token, RestFn rest)
 {
-    // The text from a colon that no colon has followed yet: the start of a
-    // token, or of the rest. It is searched only in the pieces after it.
-    QString open;
-    laidOut([&](QStringView piece) {
-        const qsizetype n = piece.size();
-        qsizetype p = 0;
-        if (!open.isEmpty()) {
-            const qsizetype close = piece.indexOf(u':');
-            if (close < 0) {
-                open += piece;
-                return;
+    // The text from a colon that no colon of its block has followed yet:
+    // the start of a token, or of the rest of the block. It is searched
+    // only in the template's text after it.
+    LaidOutText open;
+    bool isOpen = false;
+    const auto endBlock = [&] {
+        if (!isOpen)
+            return;
+        rest(open);
+        open.Clear();
+        isOpen = false;
+    };
+    laidOut([&](const LaidOutText& chunk) {
+        chunk.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+            const QStringView piece = stretch.text;
+            if (stretch.origin == Origin::Value) {
+                if (isOpen)
+                    open.AppendValue(piece);
+                else if (!piece.isEmpty())
+                    text(piece, Origin::Value);
+            } else {
+                const qsizetype n = piece.size();
+                qsizetype p = 0;
+                if (isOpen) {
+                    const qsizetype close = piece.indexOf(u':');
+                    if (close < 0) {
+                        open.AppendTemplate(piece);
+                        p = n;
+                    } else {
+                        open.AppendTemplate(piece.first(close + 1));
+                        token(QStringView(open.Text()));
+                        open.Clear();
+                        isOpen = false;
+                        p = close + 1;
+                    }
+                }
+                while (p < n) {
+                    const qsizetype colon = piece.indexOf(u':', p);
+                    if (colon < 0) {
+                        text(piece.sliced(p), Origin::Template);
+                        break;
+                    }
+                    if (colon > p)
+                        text(piece.sliced(p, colon - p), Origin::Template);
+                    const qsizetype close = piece.indexOf(u':', colon + 1);
+                    if (close < 0) {
+                        open.AppendTemplate(piece.sliced(colon));
+                        isOpen = true;
+                        break;
+                    }
+                    token(piece.sliced(colon, close + 1 - colon));
+                    p = close + 1;
+                }
             }
-            open += piece.first(close + 1);
-            token(QStringView(open));
-            open.resize(0);
-            p = close + 1;
-        }
-        while (p < n) {
-            const qsizetype colon = piece.indexOf(u':', p);
-            if (colon < 0) {
-                text(piece.sliced(p));
-                return;
-            }
-            if (colon > p)
-                text(piece.sliced(p, colon - p));
-            const qsizetype close = piece.indexOf(u':', colon + 1);
-            if (close < 0) {
-                open += piece.sliced(colon);
-                return;
-            }
-            token(piece.sliced(colon, close + 1 - colon));
-            p = close + 1;
-        }
+            if (stretch.endsBlock)
+                endBlock();
+        });
     });
-    if (!open.isEmpty())
-        rest(QStringView(open));
+    endBlock();
 }
 
 // What a colon begins, for the plain pass: a switch token (length: the
@@ -177,75 +203,106 @@ qsizetype closingColon(QStringView text, qsizetype from)
 
 Styled ParseStyledStuff2(const QString& laidOut)
 {
+    return ParseStyledStuff2(LaidOutText::FromTemplate(laidOut));
+}
+
+Styled ParseStyledStuff2(const LaidOutText& laidOut)
+{
     Styled out;
     // A run starts at the text's start or after a token, and every token
     // takes two colons.
-    out.runs.reserve(laidOut.count(u':') / 2 + 1);
-    out.text.reserve(laidOut.size());
-    out.styledLength =
-        ParseStyledStuff2(Whole(laidOut), out.text, [&out](const StyleRun& run) { out.runs.append(run); });
+    out.runs.reserve(laidOut.Text().count(u':') / 2 + 1);
+    out.text.reserve(laidOut.Text().size());
+    ParseStyledStuff2(Whole(laidOut), out.text, out.spellMarks,
+                      [&out](const StyleRun& run) { out.runs.append(run); });
     return out;
 }
 
-qsizetype ParseStyledStuff2(const Source& laidOut, QString& text, const std::function<void(const StyleRun&)>& runDone)
+void ParseStyledStuff2(const Source& laidOut, QString& text, QList<qsizetype>& spellMarks,
+                       const std::function<void(const StyleRun&)>& runDone)
 {
     State state;
     StyleRun run;
     bool inRun = false;
-    qsizetype styledLength = -1;
+    const auto append = [&](QStringView stretch, Origin origin, bool styled) {
+        const bool same = styled ? run.styled && run.flags == state.flags && run.size == state.size
+                                       && run.font == state.font
+                                 : !run.styled;
+        if (inRun && same) {
+            run.length += stretch.size();
+        } else {
+            if (inRun)
+                runDone(run);
+            run = styled ? StyleRun{text.size(), stretch.size(), state.flags, state.size, state.font, true}
+                         : StyleRun{text.size(), stretch.size(), 0, kStartSize, QString(), false};
+            inRun = true;
+        }
+        if (origin == Origin::Value) {
+            for (qsizetype at = stretch.indexOf(LayoutTemplate::kProtectedColon); at >= 0;
+                 at = stretch.indexOf(LayoutTemplate::kProtectedColon, at + 1))
+                spellMarks.append(text.size() + at);
+        }
+        text += stretch;
+    };
     scan(
-        laidOut,
-        [&](QStringView stretch) {
-            if (inRun && run.flags == state.flags && run.size == state.size && run.font == state.font) {
-                run.length += stretch.size();
-            } else {
-                if (inRun)
-                    runDone(run);
-                run = StyleRun{text.size(), stretch.size(), state.flags, state.size, state.font};
-                inRun = true;
-            }
-            text += stretch;
-        },
+        laidOut, [&](QStringView stretch, Origin origin) { append(stretch, origin, true); },
         [&](QStringView token) { apply(token, state); },
-        [&](QStringView rest) {
-            styledLength = text.size();
-            text += rest;
+        [&](const LaidOutText& rest) {
+            rest.ForEachStretch(
+                [&](const LaidOutText::Stretch& stretch) { append(stretch.text, stretch.origin, false); });
         });
     if (inRun)
         runDone(run);
-    return styledLength < 0 ? text.size() : styledLength;
 }
 
 QString RemoveStyledStuff(const QString& laidOut)
 {
-    QString out;
-    out.reserve(laidOut.size());
-    RemoveStyledStuff(Whole(laidOut), [&out](QStringView piece) { out += piece; });
-    return RestoreColons(std::move(out));
+    return RemoveStyledStuff(LaidOutText::FromTemplate(laidOut));
 }
 
-Source Whole(const QString& laidOut)
+QString RemoveStyledStuff(const LaidOutText& laidOut)
+{
+    QString out;
+    out.reserve(laidOut.Text().size());
+    RemoveStyledStuff(Whole(laidOut), [&out](QStringView piece, Origin origin) {
+        const qsizetype from = out.size();
+        out += piece;
+        if (origin == Origin::Template)
+            RestoreColons(out, from);
+    });
+    return out;
+}
+
+Source Whole(const LaidOutText& laidOut)
 {
     return [&laidOut](const Feed& feed) { feed(laidOut); };
 }
 
-void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
+void RemoveStyledStuff(const Source& laidOut, const Keep& keep)
 {
-    // The text from a colon that the pieces so far cannot tell about yet:
-    // the start of a token cut by the end of a piece, or a size or font run
-    // whose closing colon has not come yet.
+    // The template's text from a colon that the text so far cannot tell
+    // about yet: the start of a token cut by the end of a chunk or a value.
     QString held;
+    // A size or font run whose closing colon has not come yet, values and
+    // all; it stays if none comes.
+    LaidOutText run;
     bool inRun = false;
-    laidOut([&](QStringView piece) {
+    const auto keepRun = [&] {
+        run.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+            if (!stretch.text.isEmpty())
+                keep(stretch.text, stretch.origin);
+        });
+    };
+    const auto templatePiece = [&](QStringView piece) {
         const qsizetype n = piece.size();
         qsizetype p = 0;
         if (inRun) {
             const qsizetype close = closingColon(piece, 0);
             if (close < 0) {
-                held += piece;
+                run.AppendTemplate(piece);
                 return;
             }
-            held.resize(0);
+            run.Clear();
             inRun = false;
             p = close + 1;
         } else if (!held.isEmpty()) {
@@ -257,7 +314,7 @@ void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
             case AtColon::Text:
                 // What stood after the colon belongs to no token and holds
                 // no colon: it stays, and the piece is scanned from its start.
-                keep(QStringView(held).first(before));
+                keep(QStringView(held).first(before), Origin::Template);
                 held.resize(0);
                 break;
             case AtColon::Switch:
@@ -269,7 +326,9 @@ void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
                 const qsizetype close = closingColon(piece, p);
                 held.resize(at.length);
                 if (close < 0) {
-                    held += piece.sliced(p);
+                    run.AppendTemplate(held);
+                    run.AppendTemplate(piece.sliced(p));
+                    held.resize(0);
                     inRun = true;
                     return;
                 }
@@ -291,7 +350,7 @@ void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
                 continue;
             }
             if (colon > from)
-                keep(piece.sliced(from, colon - from));
+                keep(piece.sliced(from, colon - from), Origin::Template);
             if (at.what == AtColon::Undecided) {
                 held = piece.sliced(colon).toString();
                 return;
@@ -300,7 +359,7 @@ void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
             if (at.what == AtColon::Run) {
                 const qsizetype close = closingColon(piece, p);
                 if (close < 0) {
-                    held = piece.sliced(colon).toString();
+                    run.AppendTemplate(piece.sliced(colon));
                     inRun = true;
                     return;
                 }
@@ -309,17 +368,58 @@ void RemoveStyledStuff(const Source& laidOut, const Feed& keep)
             from = p;
         }
         if (n > from)
-            keep(piece.sliced(from));
+            keep(piece.sliced(from), Origin::Template);
+    };
+    laidOut([&](const LaidOutText& chunk) {
+        chunk.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+            if (stretch.text.isEmpty())
+                return;
+            if (stretch.origin == Origin::Template) {
+                templatePiece(stretch.text);
+            } else if (inRun) {
+                // A value within a run goes with the run.
+                run.AppendValue(stretch.text);
+            } else {
+                // No token reaches into a value: a colon held back begins
+                // none, and stays.
+                if (!held.isEmpty()) {
+                    keep(QStringView(held), Origin::Template);
+                    held.resize(0);
+                }
+                keep(stretch.text, Origin::Value);
+            }
+        });
     });
     // A run that no colon closes, or a colon at the very end that begins no
     // token: either stays as it is.
-    if (!held.isEmpty())
-        keep(QStringView(held));
+    if (inRun)
+        keepRun();
+    else if (!held.isEmpty())
+        keep(QStringView(held), Origin::Template);
 }
 
 QString RestoreColons(QString text)
 {
     return text.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+}
+
+void RestoreColons(QString& text, qsizetype from)
+{
+    const qsizetype at = text.indexOf(LayoutTemplate::kProtectedColon, from);
+    if (at < 0)
+        return;
+    for (QChar *c = text.data() + at, *end = text.data() + text.size(); c != end; ++c) {
+        if (*c == QChar(LayoutTemplate::kProtectedColon))
+            *c = u':';
+    }
+}
+
+QString FinishedText(const Styled& styled)
+{
+    QString text = RestoreColons(styled.text);
+    for (const qsizetype at : styled.spellMarks)
+        text[at] = QChar(LayoutTemplate::kProtectedColon);
+    return text;
 }
 
 int TokenSize(QStringView afterEquals)

@@ -2,6 +2,7 @@
 
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
+#include "textlayout/LaidOutText.h"
 
 #include <algorithm>
 #include <iterator>
@@ -206,24 +207,42 @@ void TemplateFiller::FindPlaceholders(int step)
     m_pieces = std::move(pieces);
 }
 
-void TemplateFiller::FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell)
+const QString& TemplateFiller::Value(int value, const ClassSpell& spell)
+{
+    if (!m_fetched[value]) {
+        const Source& source = m_sources[value];
+        const Step& step = kSteps[source.step];
+        m_values[value] = step.kind == Kind::Field || step.kind == Kind::Separator
+                              ? step.value(spell, source.separator)
+                              : QString(QLatin1StringView(step.fixed));
+        m_fetched[value] = true;
+    }
+    return m_values[value];
+}
+
+template <typename TextFn, typename ValueFn>
+void TemplateFiller::Fill(const std::shared_ptr<ClassSpell>& spell, TextFn text, ValueFn value)
 {
     if (m_empty || !spell)
         return;
     std::fill(m_fetched.begin(), m_fetched.end(), false);
     for (const Piece& piece : m_pieces) {
-        if (piece.value < 0) {
-            out.append(QStringView(m_text).sliced(piece.start, piece.length));
-            continue;
-        }
-        if (!m_fetched[piece.value]) {
-            const Source& source = m_sources[piece.value];
-            const Step& step = kSteps[source.step];
-            m_values[piece.value] = step.kind == Kind::Field || step.kind == Kind::Separator
-                                        ? step.value(*spell, source.separator)
-                                        : QString(QLatin1StringView(step.fixed));
-            m_fetched[piece.value] = true;
-        }
-        out.append(m_values[piece.value]);
+        if (piece.value < 0)
+            text(QStringView(m_text).sliced(piece.start, piece.length));
+        else
+            value(Value(piece.value, *spell));
     }
+}
+
+void TemplateFiller::FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell)
+{
+    const auto append = [&out](QStringView text) { out.append(text); };
+    Fill(spell, append, append);
+}
+
+void TemplateFiller::FillInto(LaidOutText& out, const std::shared_ptr<ClassSpell>& spell)
+{
+    Fill(
+        spell, [&out](QStringView text) { out.AppendTemplate(text); },
+        [&out](QStringView value) { out.AppendValue(value); });
 }

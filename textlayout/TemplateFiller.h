@@ -7,6 +7,7 @@
 #include <vector>
 
 class ClassSpell;
+class LaidOutText;
 
 // One template made ready to be filled with the fields of many spells, as a
 // layout run does. Placeholders are sought only in the template's own text,
@@ -21,8 +22,10 @@ public:
     explicit TemplateFiller(const QString& tmpl);
 
     // Appends the template filled with the spell's fields to out; nothing
-    // for an empty template or no spell.
+    // for an empty template or no spell. Laid-out text keeps apart the
+    // template's text and the values put in.
     void FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell);
+    void FillInto(LaidOutText& out, const std::shared_ptr<ClassSpell>& spell);
 
 private:
     // A stretch of the template's text, or the place of one placeholder.
@@ -49,6 +52,12 @@ private:
     void FindPlaceholders(int step);
     // The value index for a step and a separator, made when it is new.
     int ValueFor(int step, const QString& separator);
+    // The value of a placeholder for the spell, fetched once per spell.
+    const QString& Value(int value, const ClassSpell& spell);
+    // Calls text(stretch) for each stretch of the template's text and
+    // value(text) for each value, in order.
+    template <typename TextFn, typename ValueFn>
+    void Fill(const std::shared_ptr<ClassSpell>& spell, TextFn text, ValueFn value);
 
     bool m_empty;
     // The template after the steps that rewrite its own text (":::" and

@@ -129,23 +129,23 @@ private:
 };
 
 // What the styled pass makes of laid-out text, protected colons restored;
-// the text that the runs do not cover is marked "{rest}".
+// the text of a run without a style of its own is marked "{rest}".
 inline QString Describe(const StyleTokens::Styled& styled)
 {
-    const QString text = StyleTokens::RestoreColons(styled.text);
+    const QString text = StyleTokens::FinishedText(styled);
     RunDescriber d;
     qsizetype covered = 0;
     for (const StyleTokens::StyleRun& run : styled.runs) {
         if (run.start != covered)
             return QStringLiteral("gap before %1").arg(run.start);
         d.add(text.mid(run.start, run.length),
-              DescribeStyle(run.flags & StyleTokens::Bold, run.flags & StyleTokens::Italic,
-                            run.flags & StyleTokens::Underline, run.size, run.font));
+              run.styled ? DescribeStyle(run.flags & StyleTokens::Bold, run.flags & StyleTokens::Italic,
+                                         run.flags & StyleTokens::Underline, run.size, run.font)
+                         : QStringLiteral("{rest}"));
         covered += run.length;
     }
-    if (covered != styled.styledLength)
-        return QStringLiteral("runs cover %1 of %2").arg(covered).arg(styled.styledLength);
-    d.add(text.mid(covered), QStringLiteral("{rest}"));
+    if (covered != text.size())
+        return QStringLiteral("runs cover %1 of %2").arg(covered).arg(text.size());
     return d.result();
 }
 

@@ -7,6 +7,7 @@
 #include "OrvaneTestMain.h"
 
 #include <QBuffer>
+#include <QMap>
 #include <QTextCursor>
 
 using Parts = LayoutFormatFile::Parts;
@@ -29,6 +30,99 @@ QTextCharFormat Format(const QString& font, double size, bool bold = false, bool
     f.setFontItalic(italic);
     f.setFontUnderline(underline);
     return f;
+}
+
+// What an RTF reader takes from RTF: the font table, and each character of
+// the text with the number of its font. It reads groups, control words with
+// their numbers, "\'hh", "\uN" with its one fallback character, and
+// escaped characters; text before the end of the font table is an error.
+struct ReadBack
+{
+    QMap<int, QString> fonts;
+    QString text;
+    QList<int> fontOf;
+    QString error;
+};
+
+ReadBack ReadRtf(const QByteArray& rtf)
+{
+    ReadBack out;
+    int depth = 0;
+    int tableDepth = -1; // the font table's group while it is read
+    bool tableDone = false;
+    int entry = -1;
+    QString name;
+    int font = 0;
+    int skip = 0; // fallback characters still to pass over
+    const auto put = [&](QChar c) {
+        if (skip > 0) {
+            --skip;
+        } else if (tableDepth >= 0) {
+            if (c == u';') {
+                out.fonts[entry] = name;
+                name.clear();
+            } else {
+                name += c;
+            }
+        } else {
+            if (!tableDone)
+                out.error = QStringLiteral("text before the font table");
+            out.text += c;
+            out.fontOf.append(font);
+        }
+    };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (qsizetype i = 0; i < rtf.size();) {
+        const char c = rtf.at(i++);
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (depth == tableDepth) {
+                tableDepth = -1;
+                tableDone = true;
+            }
+            --depth;
+        } else if (c == '\\' && i < rtf.size()) {
+            const char d = rtf.at(i);
+            if (d == '\\' || d == '{' || d == '}') {
+                put(QChar(d));
+                ++i;
+            } else if (d == '\'') {
+                put(QChar(rtf.mid(i + 1, 2).toInt(nullptr, 16)));
+                i += 3;
+            } else {
+                qsizetype j = i;
+                while (j < rtf.size() && isLetter(rtf.at(j)))
+                    ++j;
+                const QByteArray word = rtf.mid(i, j - i);
+                qsizetype k = j;
+                if (k < rtf.size() && rtf.at(k) == '-')
+                    ++k;
+                while (k < rtf.size() && isDigit(rtf.at(k)))
+                    ++k;
+                const int number = rtf.mid(j, k - j).toInt();
+                if (k < rtf.size() && rtf.at(k) == ' ')
+                    ++k;
+                i = k;
+                if (word == "fonttbl") {
+                    tableDepth = depth;
+                } else if (word == "f") {
+                    (tableDepth >= 0 ? entry : font) = number;
+                } else if (word == "par") {
+                    put(u'\r');
+                } else if (word == "tab") {
+                    put(u'\t');
+                } else if (word == "u") {
+                    put(QChar(char16_t(qint16(number))));
+                    skip = 1;
+                }
+            }
+        } else if (c != '\n' && c != '\r') {
+            put(QChar(uchar(c)));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -177,42 +271,25 @@ private slots:
 
     // ---- RTF writer --------------------------------------------------------
 
-    void rtf_smallDocument_exactly()
-    {
-        QTextDocument document;
-        QTextCursor c(&document);
-        c.insertText(QStringLiteral("Plain "), Format("Helvetica", 12));
-        c.insertText(QStringLiteral("bold"), Format("Helvetica", 12, true));
-        c.insertText(QStringLiteral("\rit"), Format("Times", 10.5, false, true, true));
-        QCOMPARE(RtfWriter::FromDocument(document),
-                 QByteArray("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n"
-                            "{\\fonttbl{\\f0\\fnil Helvetica;}{\\f1\\fnil Times;}}\n"
-                            "\\pard\\plain\n"
-                            "\\f0\\fs24\\b0\\i0\\ulnone Plain \\b bold\\par\n"
-                            "\\f1\\fs21\\b0\\i\\ul it\n}\n"));
-    }
-
-    // The font table is written last, in front of the text; a long one
-    // must come out the same as a short one.
-    void rtf_fontTableOfAnyLength_comesFirst_data()
-    {
-        QTest::addColumn<int>("nameLength");
-        QTest::newRow("short") << 5;
-        QTest::newRow("just fits the room before the text") << 4096 - 74;
-        QTest::newRow("one more than fits") << 4096 - 73;
-        QTest::newRow("long") << 9000;
-    }
+    // The font table comes whole and first, however long its names are:
+    // every length of name up to ten thousand characters.
     void rtf_fontTableOfAnyLength_comesFirst()
     {
-        QFETCH(int, nameLength);
-        const QString name(nameLength, u'F');
-        QTextDocument document;
-        QTextCursor c(&document);
-        c.insertText(QStringLiteral("a"), Format(name, 12));
-        c.insertText(QStringLiteral("b"), Format("Times", 12));
-        QCOMPARE(RtfWriter::FromDocument(document),
-                 "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\n{\\fonttbl{\\f0\\fnil " + name.toLatin1()
-                     + ";}{\\f1\\fnil Times;}}\n\\pard\\plain\n\\f0\\fs24\\b0\\i0\\ulnone a\\f1 b\n}\n");
+        for (int length = 1; length <= 10000; ++length) {
+            const QString name(length, u'F');
+            QTextDocument document;
+            QTextCursor c(&document);
+            c.insertText(QStringLiteral("a"), Format(name, 12));
+            c.insertText(QStringLiteral("b\u00F6"), Format("Times", 12));
+            const ReadBack read = ReadRtf(RtfWriter::FromDocument(document));
+            const QString found = read.error + "|" + read.text + "|" + QString::number(read.fontOf.size()) + "|"
+                                + read.fonts.value(read.fontOf.value(0)) + "|" + read.fonts.value(read.fontOf.value(1))
+                                + "|" + read.fonts.value(read.fontOf.value(2)) + "|"
+                                + QString::number(read.fonts.size());
+            const QString expected = "|ab\u00F6|3|" + name + "|Times|Times|2";
+            if (found != expected)
+                QFAIL(qPrintable(QStringLiteral("a font name of %1 characters: %2").arg(length).arg(found.left(200))));
+        }
     }
 
     void rtf_escapesText_data()

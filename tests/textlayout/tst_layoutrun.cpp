@@ -1,3 +1,4 @@
+#include "textlayout/LaidOutText.h"
 #include "textlayout/LayoutRun.h"
 
 #include "LayoutTestSupport.h"
@@ -64,7 +65,7 @@ private slots:
             [&](const std::shared_ptr<ClassSpell>& spell) {
                 return !rejected.contains(spell->GetName().mid(6).toInt());
             },
-            [&](const QString& text) { pieces.append(Numbers(text)); });
+            [&](const LaidOutText& text) { pieces.append(Numbers(text.Text())); });
         QCOMPARE(pieces, flushes);
     }
 
@@ -85,7 +86,7 @@ private slots:
         QFETCH(QString, expected);
         layouttest::LoadSpells(layouttest::NumberedList(3));
         QString output;
-        LayoutRun::Run(tmpl, divider, {}, [&](const QString& text) { output += text; });
+        LayoutRun::Run(tmpl, divider, {}, [&](const LaidOutText& text) { output += text.Text(); });
         QCOMPARE(output, expected);
     }
 };

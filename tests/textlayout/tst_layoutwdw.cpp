@@ -236,6 +236,49 @@ private slots:
         QVERIFY(!m_w->LayoutField()->document()->isUndoAvailable());
     }
 
+    // A colon in a spell's own text, or a colon of the template's that no
+    // other follows, keeps every spell whole and on its own line in either
+    // pass, and a spell's text that looks like a token stays as written.
+    void layout_colonsOfSpellsAndLabels_keepEachSpellWhole_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<QString>("tmpl");
+        QTest::addColumn<QString>("expected");
+        for (const bool styled : {false, true}) {
+            const char* pass = styled ? "styled" : "plain";
+            QTest::addRow("%s: a colon in a target", pass)
+                << styled << ":NAME: | :TRGT: | :RGE:"
+                << "Alpha | one creature: see text | 30 ft.\rBeta | you | Touch\rGamma | :B:x:/B: | Personal\r";
+            QTest::addRow("%s: a label's colon", pass)
+                << styled << "Level: :LVL: :NAME:" << "Level: Wiz 1 Alpha\rLevel: Clr 2 Beta\rLevel: Drd 3 Gamma\r";
+            QTest::addRow("%s: tokens around values", pass)
+                << styled << ":B::NAME::/B: :sz=14::LVL:" << "Alpha Wiz 1\rBeta Clr 2\rGamma Drd 3\r";
+        }
+    }
+    void layout_colonsOfSpellsAndLabels_keepEachSpellWhole()
+    {
+        QFETCH(bool, styled);
+        QFETCH(QString, tmpl);
+        QFETCH(QString, expected);
+        layouttest::LoadSpells(":\nAlpha\nSchool: Evocation\nLevel: Wiz 1\nRange: 30 ft.\nTarget: one creature: see text\n"
+                               ":\nBeta\nSchool: Abjuration\nLevel: Clr 2\nRange: Touch\nTarget: you\n"
+                               ":\nGamma\nSchool: Divination\nLevel: Drd 3\nRange: Personal\nTarget: :B:x:/B:\n");
+        layOut(tmpl, "", styled);
+        QCOMPARE(Text(m_w->LayoutField()), expected);
+    }
+
+    // The template's tokens pair as written around the values; a colon of
+    // the template's that no other of its spell's block follows stays, with
+    // the rest of the block, in the font "Times", and the style goes on in
+    // the next block.
+    void layout_styledPass_stylesTheTemplatesTokensAroundValues()
+    {
+        layOut(":B::NAME::/B: :sz=14::LVL::/x:\rLevel: :LVL:", "--", true);
+        QCOMPARE(Describe(*m_w->LayoutField()->document()),
+                 QString("Amber Lantern{B,12,'Helvetica'} {12,'Helvetica'}Brd 1\rLevel{14,'Helvetica'}: Brd 1\r--{'Times'}"
+                         "Burning Veil{B,14,'Helvetica'} Clr 2, Wiz 3\rLevel{14,'Helvetica'}: Clr 2, Wiz 3\r--{'Times'}"));
+    }
+
     void layout_emptyTable_emptiesOutputAndTrace_data()
     {
         QTest::addColumn<bool>("styled");

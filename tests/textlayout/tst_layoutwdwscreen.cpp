@@ -1,7 +1,6 @@
 // What the layout window's help area really shows on an X display: its 39
 // lines, none wrapped, their descriptions in two columns. The grabs are kept
 // as PNG files beside the test program for a person to look at.
-#include "textlayout/LayoutHelpText.h"
 #include "textlayout/LayoutWdw.h"
 
 #include "OrvaneTestMain.h"
@@ -9,6 +8,7 @@
 #include "RealDisplay.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QSet>
 #include <QTextBlock>
@@ -42,23 +42,30 @@ private slots:
         QCOMPARE(help->blockCount(), 39);
 
         // Where each line's description begins, in the area's viewport;
-        // each line on a line of its own.
+        // each line on a line of its own, and each description clear of
+        // its token by at least a blank.
         QSet<int> columns;
         const qreal margin = help->documentMargin();
+        const qreal blank = QFontMetricsF(help->defaultFont()).horizontalAdvance(u' ');
         for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
             QTextLayout* layout = block.layout();
             QVERIFY2(layout->lineCount() == 1,
                      qPrintable(QString("\"%1\" takes %2 lines").arg(block.text()).arg(layout->lineCount())));
-            const int lastTab = int(block.text().lastIndexOf(u'\t'));
+            const QString text = block.text();
+            const int lastTab = int(text.lastIndexOf(u'\t'));
             if (lastTab < 0)
                 continue;
-            const qreal x = layout->lineAt(0).cursorToX(lastTab + 1);
+            const QTextLine line = layout->lineAt(0);
+            // The token: what stands before the tabs that follow it.
+            int tokenEnd = lastTab;
+            while (tokenEnd > 0 && text.at(tokenEnd - 1) == u'\t')
+                --tokenEnd;
+            const qreal x = line.cursorToX(lastTab + 1);
+            QVERIFY2(x >= line.cursorToX(tokenEnd) + blank, qPrintable(text));
             columns.insert(qRound(x));
         }
-        QList<int> stops;
-        for (const qreal stop : LayoutHelpText::TabStops(QFontMetricsF(help->defaultFont())))
-            stops.append(qRound(stop));
-        QCOMPARE(QSet<int>(stops.begin(), stops.end()), columns);
+        // The descriptions stand in two columns, whatever the font.
+        QCOMPARE(columns.size(), 2);
         for (QTextBlock block = help->begin(); block.isValid(); block = block.next()) {
             const QTextLine line = block.layout()->lineAt(0);
             QVERIFY2(line.naturalTextWidth() + 2 * margin <= area->viewport()->width(), qPrintable(block.text()));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -34,7 +35,8 @@ const QByteArray kSpells = ":\nA\xC3\xB1o Nuevo\nSchool: Conjuration\nLevel: Clr
                            "Effect: a grin: wide\n";
 
 // Every style token, braces, a backslash, tabs, an empty font name and, from
-// the last spell's effect, a colon that no other follows.
+// the last spell's effect, a colon of a spell's own text, which pairs with
+// nothing.
 const QString kTemplate = QStringLiteral(":B::NAME::/B: :I:(:SCH3:):/I: :U:lvl::::/U: :LVL:\r"
                                          ":font=Courier New::sz=9::CT: {braces} back\\slash\t:t:tab "
                                          ":font=::sz=10:default font :font=Times::sz=14:fourteen\r"
@@ -172,6 +174,17 @@ private slots:
         QVERIFY(styledShown.contains(QString::fromUtf8("\xF0\x9F\x98\x80")));
         QVERIFY(styledShown.contains(": wide\r--"));
 
+        // Colons in a spell's text and a label's colon: every spell on its
+        // own line, in the RTF too.
+        LayoutWdw colons(nullptr, &m_trace);
+        colons.FormatEdit()->setPlainText(QStringLiteral("Level: :LVL: :NAME: | :EFF:"));
+        colons.StyledCheck()->setChecked(true);
+        colons.DoLayout();
+        const QString colonsShown = Describe(exportRtf(colons, "colons.rtf"));
+        QCOMPARE(QString(colonsShown).remove(QRegularExpression("\\{[^}]*\\}")),
+                 QString::fromUtf8("Level: Clr 1 A\xC3\xB1o Nuevo | \rLevel: Wiz 2, Brd 2 Coin of 5 \xE2\x82\xAC | \r"
+                                   "Level: Pal 4 Smile \xF0\x9F\x98\x80 Ward | a grin: wide"));
+
         // A plain run exported as RTF, and an empty output.
         LayoutWdw plain(nullptr, &m_trace);
         plain.FormatEdit()->setPlainText(QStringLiteral(":NAME:\t:LVL:"));
@@ -180,8 +193,9 @@ private slots:
         LayoutWdw empty(nullptr, &m_trace);
         QCOMPARE(Describe(exportRtf(empty, "empty.rtf")), QString());
 
-        QVERIFY(convert({"styled.rtf", "plain.rtf", "empty.rtf"}));
+        QVERIFY(convert({"styled.rtf", "colons.rtf", "plain.rtf", "empty.rtf"}));
         QCOMPARE(readBack("styled.rtf"), styledShown);
+        QCOMPARE(readBack("colons.rtf"), colonsShown);
         QCOMPARE(readBack("plain.rtf"), plainShown);
         QCOMPARE(readBack("empty.rtf"), QString());
     }

@@ -4,62 +4,295 @@
 #include "LayoutTestSupport.h"
 #include "OrvaneTestMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <vector>
 
 using layouttest::Describe;
 
 namespace {
 
-// laidOut handed over in pieces of size characters (the last one shorter).
-StyleTokens::Source InPieces(const QString& laidOut, qsizetype size)
+using Origin = LaidOutText::Origin;
+
+// Laid-out text written out: a spell's value stands between "«" and "»",
+// and "¶" ends a spell's block; the rest is the template's text.
+LaidOutText Laid(const QString& written)
 {
-    return [&laidOut, size](const StyleTokens::Feed& feed) {
-        for (qsizetype i = 0; i < laidOut.size(); i += size)
-            feed(QStringView(laidOut).mid(i, size));
+    LaidOutText laidOut;
+    QString stretch;
+    Origin origin = Origin::Template;
+    const auto end = [&] {
+        laidOut.Append(stretch, origin);
+        stretch.clear();
     };
+    for (const QChar c : written) {
+        if (c == u'\u00AB' || c == u'\u00BB') {
+            end();
+            origin = c == u'\u00AB' ? Origin::Value : Origin::Template;
+        } else if (c == u'\u00B6') {
+            end();
+            laidOut.EndBlock();
+        } else {
+            stretch += c;
+        }
+    }
+    end();
+    return laidOut;
 }
+
+// laidOut handed over in chunks that end at the given places (the last one
+// at the end of the text), stretches and blocks cut where a chunk ends.
+class Chunks
+{
+public:
+    Chunks(const LaidOutText& laidOut, QList<qsizetype> ends)
+    {
+        std::sort(ends.begin(), ends.end());
+        m_chunks.emplace_back();
+        qsizetype at = 0;
+        qsizetype next = 0;
+        laidOut.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+            QStringView text = stretch.text;
+            while (!text.isEmpty()) {
+                while (next < ends.size() && ends.at(next) <= at) {
+                    m_chunks.emplace_back();
+                    ++next;
+                }
+                const qsizetype room = next < ends.size() ? ends.at(next) - at : text.size();
+                const qsizetype take = std::min(room, text.size());
+                m_chunks.back().Append(text.first(take), stretch.origin);
+                at += take;
+                text = text.sliced(take);
+            }
+            if (stretch.endsBlock)
+                m_chunks.back().EndBlock();
+        });
+    }
+    // Chunks of size characters.
+    Chunks(const LaidOutText& laidOut, qsizetype size)
+        : Chunks(laidOut, every(laidOut.Text().size(), size))
+    {
+    }
+
+    StyleTokens::Source source() const
+    {
+        return [this](const StyleTokens::Feed& feed) {
+            for (const LaidOutText& chunk : m_chunks)
+                feed(chunk);
+        };
+    }
+
+private:
+    static QList<qsizetype> every(qsizetype length, qsizetype size)
+    {
+        QList<qsizetype> ends;
+        for (qsizetype at = size; at < length; at += size)
+            ends.append(at);
+        return ends;
+    }
+
+    std::vector<LaidOutText> m_chunks;
+};
 
 constexpr qsizetype kPieceSizes[] = {1, 2, 3, 7};
 
-// The plain pass's rule read directly, over the whole text at once: at a
-// colon that begins a switch token the token goes; at a colon that begins
-// ":sz=" or ":font=" the text up to and including the next colon or
-// protected colon goes, and when none follows, the rest stays; every other
-// character stays, a protected colon as ":".
-QString PlainByTheRule(const QString& text)
+// Each character of laid-out text with where it comes from, and the
+// blocks: the rules below read them one character at a time.
+struct Character
 {
+    QChar c;
+    Origin origin;
+};
+using Block = QList<Character>;
+
+QList<Block> Blocks(const LaidOutText& laidOut)
+{
+    QList<Block> blocks(1);
+    laidOut.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+        for (const QChar c : stretch.text)
+            blocks.last().append(Character{c, stretch.origin});
+        if (stretch.endsBlock)
+            blocks.append(Block());
+    });
+    return blocks;
+}
+
+bool IsColon(const Character& c)
+{
+    return c.origin == Origin::Template && c.c == u':';
+}
+
+// The character as the finished text shows it: a protected colon of the
+// template a ":", everything else as it is.
+QChar Shown(const Character& c)
+{
+    return c.origin == Origin::Template && c.c == u'\u00BF' ? QChar(u':') : c.c;
+}
+
+// Whether the template's own text of block begins with word at index i.
+bool TemplateWordAt(const Block& block, qsizetype i, const QString& word)
+{
+    if (i + word.size() > block.size())
+        return false;
+    for (qsizetype k = 0; k < word.size(); ++k) {
+        if (block.at(i + k).origin != Origin::Template
+            || QString(block.at(i + k).c).compare(word.mid(k, 1), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The plain pass's rule read directly, over the whole text at once: at a
+// colon of the template that begins a switch token of the template's text
+// the token goes; at one that begins ":sz=" or ":font=" the text up to and
+// including the next colon or protected colon of the template goes, and
+// when none follows, the rest stays; every other character stays, a
+// protected colon of the template as ":".
+QString PlainByTheRule(const LaidOutText& laidOut)
+{
+    Block text;
+    for (const Block& block : Blocks(laidOut))
+        text += block;
     const QStringList switches = {":B:", ":/B:", ":I:", ":/I:", ":U:", ":/U:"};
     const QStringList runs = {":sz=", ":font="};
     QString out;
     qsizetype i = 0;
     while (i < text.size()) {
-        const QStringView rest = QStringView(text).sliced(i);
         bool removed = false;
         for (const QString& token : switches) {
-            if (!removed && rest.startsWith(token, Qt::CaseInsensitive)) {
+            if (!removed && TemplateWordAt(text, i, token)) {
                 i += token.size();
                 removed = true;
             }
         }
         for (const QString& prefix : runs) {
-            if (removed || !rest.startsWith(prefix, Qt::CaseInsensitive))
+            if (removed || !TemplateWordAt(text, i, prefix))
                 continue;
             qsizetype close = i + prefix.size();
-            while (close < text.size() && text.at(close) != u':' && text.at(close) != u'\u00BF')
+            while (close < text.size()
+                   && !(text.at(close).origin == Origin::Template
+                        && (text.at(close).c == u':' || text.at(close).c == u'\u00BF')))
                 ++close;
-            if (close == text.size())
-                return out + rest.toString();
+            if (close == text.size()) {
+                for (; i < text.size(); ++i)
+                    out += Shown(text.at(i));
+                return out;
+            }
             i = close + 1;
             removed = true;
         }
         if (removed)
             continue;
-        out += text.at(i) == u'\u00BF' ? QChar(u':') : text.at(i);
+        out += Shown(text.at(i));
         ++i;
     }
     return out;
+}
+
+// The styled pass's rule read directly, written as Describe writes a
+// styled text: within each block, a colon of the template pairs with the
+// next colon of the template; the text between them, values included, is a
+// token. A switch token sets or clears its style, ":sz=" sets the size,
+// ":font=" the font, and any other token does nothing. A colon that no
+// later one of its block follows, and the rest of its block, have no style
+// of their own. The style carries from block to block.
+QString StyledByTheRule(const LaidOutText& laidOut)
+{
+    bool bold = false, italic = false, underline = false;
+    int size = 12;
+    QString font = QStringLiteral("Helvetica");
+    layouttest::RunDescriber describer;
+    for (const Block& block : Blocks(laidOut)) {
+        qsizetype i = 0;
+        while (i < block.size()) {
+            if (!IsColon(block.at(i))) {
+                describer.add(Shown(block.at(i)),
+                              layouttest::DescribeStyle(bold, italic, underline, size, font));
+                ++i;
+                continue;
+            }
+            qsizetype close = i + 1;
+            while (close < block.size() && !IsColon(block.at(close)))
+                ++close;
+            if (close == block.size()) {
+                for (; i < block.size(); ++i)
+                    describer.add(Shown(block.at(i)), QStringLiteral("{rest}"));
+                break;
+            }
+            QString token;
+            for (qsizetype k = i; k <= close; ++k)
+                token += block.at(k).c;
+            const auto is = [&token](const char* word) {
+                return token.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+            };
+            if (is(":B:") || is(":/B:"))
+                bold = is(":B:");
+            else if (is(":I:") || is(":/I:"))
+                italic = is(":I:");
+            else if (is(":U:") || is(":/U:"))
+                underline = is(":U:");
+            else if (token.startsWith(QLatin1StringView(":sz="), Qt::CaseInsensitive))
+                size = StyleTokens::TokenSize(token.mid(4, token.size() - 5));
+            else if (token.startsWith(QLatin1StringView(":font="), Qt::CaseInsensitive))
+                font = token.mid(6, token.size() - 7);
+            i = close + 1;
+        }
+    }
+    return describer.result();
+}
+
+// The styled pass over laid-out text handed over whole and in chunks; a
+// mismatch between them is reported as it stands.
+QString StyledPass(const LaidOutText& laidOut, const StyleTokens::Source& source)
+{
+    const QString whole = Describe(StyleTokens::ParseStyledStuff2(laidOut));
+    StyleTokens::Styled styled;
+    StyleTokens::ParseStyledStuff2(source, styled.text, styled.spellMarks,
+                                   [&styled](const StyleTokens::StyleRun& run) { styled.runs.append(run); });
+    const QString inChunks = Describe(styled);
+    return whole == inChunks ? whole : QStringLiteral("whole %1, in chunks %2").arg(whole, inChunks);
+}
+
+QString PlainPass(const StyleTokens::Source& source)
+{
+    QString kept;
+    StyleTokens::RemoveStyledStuff(source, [&kept](QStringView piece, Origin origin) {
+        kept += origin == Origin::Template ? StyleTokens::RestoreColons(piece.toString()) : piece.toString();
+    });
+    return kept;
+}
+
+// Random laid-out text over the characters the passes turn on, values and
+// block ends among them.
+LaidOutText RandomLaidOut(QRandomGenerator& random)
+{
+    static const QStringList bits = {":", ":", ":", "\u00BF", "B", "b", "/", "I", "u", "U", "s", "S", "z", "Z",
+                                     "=", "f", "F", "o", "n", "t", "x", " ", "\r", "\u017F", ":B:", ":/i:",
+                                     ":sz=", ":font=", ":SZ=12", "::", "9", "14"};
+    LaidOutText laidOut;
+    const int count = random.bounded(30);
+    for (int i = 0; i < count; ++i) {
+        const int what = random.bounded(10);
+        if (what == 0)
+            laidOut.EndBlock();
+        else
+            laidOut.Append(bits.at(random.bounded(int(bits.size()))), what <= 3 ? Origin::Value : Origin::Template);
+    }
+    return laidOut;
+}
+
+// Random places for chunks to end.
+QList<qsizetype> RandomCuts(QRandomGenerator& random, qsizetype length)
+{
+    QList<qsizetype> cuts;
+    for (qsizetype at = 1 + random.bounded(8); at < length; at += 1 + random.bounded(8))
+        cuts.append(at);
+    return cuts;
 }
 
 } // namespace
@@ -103,13 +336,10 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(Describe(StyleTokens::ParseStyledStuff2(laidOut)), expected);
         // The same text handed over in pieces, tokens cut in two included.
+        const LaidOutText whole = LaidOutText::FromTemplate(laidOut);
         for (const qsizetype size : kPieceSizes) {
-            StyleTokens::Styled styled;
-            styled.styledLength = StyleTokens::ParseStyledStuff2(
-                InPieces(laidOut, size), styled.text, [&styled](const StyleTokens::StyleRun& run) {
-                    styled.runs.append(run);
-                });
-            QCOMPARE(Describe(styled), expected);
+            const Chunks chunks(whole, size);
+            QCOMPARE(StyledPass(whole, chunks.source()), expected);
         }
     }
 
@@ -117,7 +347,68 @@ private slots:
     {
         const StyleTokens::Styled styled = StyleTokens::ParseStyledStuff2(QStringLiteral(":B:a\u00BF:x:b"));
         QCOMPARE(styled.text, QStringLiteral("a\u00BFb"));
-        QCOMPARE(styled.styledLength, 3);
+        QCOMPARE(StyleTokens::FinishedText(styled), QStringLiteral("a:b"));
+    }
+
+    // A spell's own text comes out as written and its colons pair with
+    // nothing; the template's colons pair only within one spell's block, and
+    // a colon left over there stays, with the rest of its block, as text
+    // without a style of its own.
+    void styledPass_pairsTheTemplatesColonsWithinEachBlock_data()
+    {
+        QTest::addColumn<QString>("laidOut");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a colon in a value")
+            << "\u00ABAlpha\u00BB | \u00ABone creature: see text\u00BB | \u00AB30 ft.\u00BB\r\u00B6"
+               "\u00ABBeta\u00BB | \u00AByou\u00BB | \u00ABtouch\u00BB\r\u00B6"
+            << "Alpha | one creature: see text | 30 ft.\rBeta | you | touch\r{12,'Helvetica'}";
+        QTest::newRow("a label's colon stays in its block")
+            << "Level: \u00ABWiz 1\u00BB \u00ABAlpha\u00BB\r\u00B6Level: \u00ABWiz 2\u00BB \u00ABBeta\u00BB\r\u00B6"
+            << "Level{12,'Helvetica'}: Wiz 1 Alpha\r{rest}Level{12,'Helvetica'}: Wiz 2 Beta\r{rest}";
+        QTest::newRow("a value's tokens set nothing")
+            << ":B:\u00AB:/B: :sz=40: :x:\u00BBy" << ":/B: :sz=40: :x:y{B,12,'Helvetica'}";
+        QTest::newRow("the template's tokens around values")
+            << ":B:\u00ABAlpha\u00BB:/B: :sz=14:\u00ABWiz 1\u00BB:/x:\r\u00B6"
+            << "Alpha{B,12,'Helvetica'} {12,'Helvetica'}Wiz 1\r{14,'Helvetica'}";
+        QTest::newRow("a value within a token goes with it")
+            << ":sz=\u00AB20\u00BB:a:font=\u00ABCourier: New\u00BB:b" << "a{20,'Helvetica'}b{20,'Courier: New'}";
+        QTest::newRow("the style carries to the next block")
+            << ":B::sz=20:\u00ABA\u00BB\r\u00B6\u00ABB\u00BB\r\u00B6" << "A\rB\r{B,20,'Helvetica'}";
+        QTest::newRow("a token never reaches the next block")
+            << "a:B\r\u00B6b:\r\u00B6c" << "a{12,'Helvetica'}:B\r{rest}b{12,'Helvetica'}:\r{rest}c{12,'Helvetica'}";
+        QTest::newRow("the divider's colons pair in its block")
+            << "\u00ABA\u00BB\r:I:--\u00B6\u00ABB\u00BB\r:/I:--\u00B6" << "A\r{12,'Helvetica'}--B\r{I,12,'Helvetica'}--{12,'Helvetica'}";
+        QTest::newRow("a spell's \u00BF stays, a protected colon comes back")
+            << "\u00AB\u00BFQu\u00E9?\u00BB\u00BF :B:\u00AB\u00BF\u00BBx"
+            << "\u00BFQu\u00E9?: {12,'Helvetica'}\u00BFx{B,12,'Helvetica'}";
+        QTest::newRow("a spell's \u00BF in the rest of a block")
+            << "a:\u00AB\u00BF\u00BB\u00BF\u00B6" << "a{12,'Helvetica'}:\u00BF:{rest}";
+    }
+    void styledPass_pairsTheTemplatesColonsWithinEachBlock()
+    {
+        QFETCH(QString, laidOut);
+        QFETCH(QString, expected);
+        const LaidOutText laid = Laid(laidOut);
+        QCOMPARE(StyledByTheRule(laid), expected);
+        for (const qsizetype size : kPieceSizes) {
+            const Chunks chunks(laid, size);
+            QCOMPARE(StyledPass(laid, chunks.source()), expected);
+        }
+    }
+
+    // Random laid-out text, handed over whole and cut into chunks at
+    // random: the pass gives what the rule read directly gives.
+    void styledPass_agreesWithTheRuleReadDirectly()
+    {
+        QRandomGenerator random(4242);
+        for (int round = 0; round < 20000; ++round) {
+            const LaidOutText laidOut = RandomLaidOut(random);
+            const Chunks chunks(laidOut, RandomCuts(random, laidOut.Text().size()));
+            const QString expected = StyledByTheRule(laidOut);
+            const QString got = StyledPass(laidOut, chunks.source());
+            if (got != expected)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\", not \"%3\"").arg(laidOut.Text(), got, expected)));
+        }
     }
 
     // One scan from left to right: switch tokens go, a size or font run
@@ -158,45 +449,57 @@ private slots:
         QFETCH(QString, laidOut);
         QFETCH(QString, expected);
         QCOMPARE(StyleTokens::RemoveStyledStuff(laidOut), expected);
+        const LaidOutText whole = LaidOutText::FromTemplate(laidOut);
         for (const qsizetype size : kPieceSizes) {
-            QString kept;
-            StyleTokens::RemoveStyledStuff(InPieces(laidOut, size), [&kept](QStringView piece) { kept += piece; });
-            QCOMPARE(StyleTokens::RestoreColons(kept), expected);
+            const Chunks chunks(whole, size);
+            QCOMPARE(PlainPass(chunks.source()), expected);
         }
     }
 
-    // Random texts over the characters the rule turns on, handed over whole
-    // and cut into pieces at random: the pass gives what the rule read
-    // directly gives.
+    // A spell's own text makes no token and no protected colon; a size or
+    // font run of the template takes the values within it.
+    void plainPass_takesTokensFromTheTemplateOnly_data()
+    {
+        QTest::addColumn<QString>("laidOut");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a value's switch stays") << ":B:\u00AB:/B:\u00BB:/B:" << ":/B:";
+        QTest::newRow("value letters make no token") << ":\u00ABB\u00BB: :s\u00ABz\u00BB=1:" << ":B: :sz=1:";
+        QTest::newRow("a value's colon closes no run") << ":sz=\u00AB12:\u00BBx:y" << "y";
+        QTest::newRow("a value's \u00BF closes no run, stays as it is")
+            << ":sz=1\u00AB\u00BF\u00BBx\u00BF\u00AB\u00BF\u00BB" << "\u00BF";
+        QTest::newRow("an unclosed run keeps its values") << ":font=\u00ABa\u00BFb\u00BB" << ":font=a\u00BFb";
+        QTest::newRow("a label and its value") << "Level: \u00ABWiz 1\u00BB\r\u00B6Level: \u00ABWiz 2\u00BB\r\u00B6"
+                                               << "Level: Wiz 1\rLevel: Wiz 2\r";
+    }
+    void plainPass_takesTokensFromTheTemplateOnly()
+    {
+        QFETCH(QString, laidOut);
+        QFETCH(QString, expected);
+        const LaidOutText laid = Laid(laidOut);
+        QCOMPARE(PlainByTheRule(laid), expected);
+        QCOMPARE(StyleTokens::RemoveStyledStuff(laid), expected);
+        for (const qsizetype size : kPieceSizes) {
+            const Chunks chunks(laid, size);
+            QCOMPARE(PlainPass(chunks.source()), expected);
+        }
+    }
+
+    // Random texts over the characters the rule turns on, values among
+    // them, handed over whole and cut into pieces at random: the pass gives
+    // what the rule read directly gives.
     void plainPass_agreesWithTheRuleReadDirectly()
     {
-        const QStringList bits = {":", ":", ":", "\u00BF", "B", "b", "/", "I", "u", "U", "s", "S", "z", "Z",
-                                  "=", "f", "F", "o", "n", "t", "x", " ", "\r", "\u017F", ":B:", ":/i:", ":sz=",
-                                  ":font=", ":SZ=12", "::", "9"};
         QRandomGenerator random(31337);
         for (int round = 0; round < 20000; ++round) {
-            QString laidOut;
-            const int count = random.bounded(30);
-            for (int i = 0; i < count; ++i)
-                laidOut += bits.at(random.bounded(int(bits.size())));
+            const LaidOutText laidOut = RandomLaidOut(random);
             const QString expected = PlainByTheRule(laidOut);
-            QString whole = StyleTokens::RemoveStyledStuff(laidOut);
+            const QString whole = StyleTokens::RemoveStyledStuff(laidOut);
             if (whole != expected)
-                QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\", not \"%3\"").arg(laidOut, whole, expected)));
-            QList<qsizetype> cuts;
-            for (qsizetype at = 0; at < laidOut.size(); at += 1 + random.bounded(8))
-                cuts.append(at);
-            cuts.append(laidOut.size());
-            QString kept;
-            StyleTokens::RemoveStyledStuff(
-                [&](const StyleTokens::Feed& feed) {
-                    for (qsizetype i = 0; i + 1 < cuts.size(); ++i)
-                        feed(QStringView(laidOut).sliced(cuts.at(i), cuts.at(i + 1) - cuts.at(i)));
-                },
-                [&kept](QStringView piece) { kept += piece; });
-            kept = StyleTokens::RestoreColons(kept);
+                QFAIL(qPrintable(QStringLiteral("\"%1\" gave \"%2\", not \"%3\"").arg(laidOut.Text(), whole, expected)));
+            const Chunks chunks(laidOut, RandomCuts(random, laidOut.Text().size()));
+            const QString kept = PlainPass(chunks.source());
             if (kept != expected)
-                QFAIL(qPrintable(QStringLiteral("\"%1\" in pieces gave \"%2\", not \"%3\"").arg(laidOut, kept, expected)));
+                QFAIL(qPrintable(QStringLiteral("\"%1\" in pieces gave \"%2\", not \"%3\"").arg(laidOut.Text(), kept, expected)));
         }
     }
 
@@ -332,18 +635,66 @@ private slots:
         QCOMPARE(LayoutDocument::RawText(document), QString());
     }
 
-    // A long layout of short lines is held in paragraphs of at least a
-    // thousand characters, its lines broken within them; the text reads
-    // back as it was, and a CR LF pair stays one paragraph break.
-    void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore_data()
+    // A spell's "¿" reaches the output area as it is in both passes; the
+    // template's protected colon comes back as ":".
+    void passes_keepASpellsInvertedQuestionMark_data()
+    {
+        layouttest::AddPassRows();
+    }
+    void passes_keepASpellsInvertedQuestionMark()
+    {
+        QFETCH(bool, styled);
+        const LaidOutText laidOut = Laid(
+            QStringLiteral("Name\u00BF \u00AB\u00BFQu\u00E9?\u00BB:B:\r\u00B6Name\u00BF \u00AB\u00BFS\u00ED!\u00BB\r\u00B6"));
+        const Chunks chunks(laidOut, 3);
+        QTextDocument document;
+        QString withoutTokens;
+        if (styled)
+            LayoutDocument::SetStyledText(document, chunks.source(), withoutTokens);
+        else
+            LayoutDocument::SetPlainPass(document, chunks.source());
+        QCOMPARE(LayoutDocument::RawText(document),
+                 QStringLiteral("Name: \u00BFQu\u00E9?\rName: \u00BFS\u00ED!\r"));
+        if (styled) {
+            QCOMPARE(withoutTokens, QStringLiteral("Name\u00BF \u00BFQu\u00E9?\rName\u00BF \u00BFS\u00ED!\r"));
+            QCOMPARE(Describe(document),
+                     QStringLiteral("Name: \u00BFQu\u00E9?\r{12,'Helvetica'}Name: \u00BFS\u00ED!\r{B,12,'Helvetica'}"));
+        }
+    }
+
+    // A run's chunk goes into the document stretch by stretch: the breaks
+    // come out as the chunk's whole text would give them, and each stretch
+    // keeps its origin and its block.
+    void appendAsRaw_ofLaidOutText_keepsStretchesAndBlocks()
+    {
+        const LaidOutText chunk = Laid(QStringLiteral("a\r\u00AB\nb\u00BB\u2029\u00B6\u00AB\r\u00BB\u00AB\u00BB\n\n\u00B6c\r\n"));
+        LaidOutText raw;
+        LayoutDocument::AppendAsRaw(raw, chunk);
+        QString whole;
+        LayoutDocument::AppendAsRaw(whole, chunk.Text());
+        QCOMPARE(raw.Text(), whole);
+        QCOMPARE(raw.Text(), QStringLiteral("a\rb\r\r\rc\r"));
+        QStringList stretches;
+        raw.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
+            stretches.append((stretch.origin == Origin::Value ? "value " : "template ") + stretch.text.toString()
+                             + (stretch.endsBlock ? " |" : ""));
+        });
+        QCOMPARE(stretches, QStringList({"template a\r", "value b", "template \r |", "value \r", "template \r |",
+                                         "template c\r"}));
+    }
+
+    // A long layout of short lines, and a long line among them: the text
+    // reads back as it was, and laid out on a page wide enough for its
+    // longest line, each line of it is a line of its own, a CR LF pair one
+    // break.
+    void passes_shortLines_eachShowOnALineOfItsOwn_data()
     {
         layouttest::AddPassRows();
     }
 
-    void passes_shortLines_makeParagraphsOfAThousandCharactersOrMore()
+    void passes_shortLines_eachShowOnALineOfItsOwn()
     {
         QFETCH(bool, styled);
-        // 400 lines of 8 characters and a CR, a line of 1,500, then a CR LF.
         const QString laidOut =
             QStringLiteral(":B:abcd:/B:efgh\r").repeated(400) + QString(1500, u'x') + QStringLiteral("\ry\r\nz");
         QTextDocument document;
@@ -352,15 +703,20 @@ private slots:
         else
             LayoutDocument::SetPlainPass(document, laidOut);
 
-        QCOMPARE(LayoutDocument::RawText(document),
-                 QStringLiteral("abcdefgh\r").repeated(400) + QString(1500, u'x') + QStringLiteral("\ry\rz"));
-        // 112 lines make the first paragraph that reaches 1,000 characters
-        // (1,007 with the line breaks); the last 64 lines run on into the
-        // long line.
-        QList<int> lengths;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-            lengths.append(block.length() - 1);
-        QCOMPARE(lengths, QList<int>({1007, 1007, 1007, 64 * 9 + 1500, 1, 1}));
+        QStringList expected = QStringLiteral("abcdefgh\r").repeated(400).split(u'\r');
+        expected.removeLast();
+        expected << QString(1500, u'x') << "y" << "z";
+        QCOMPARE(LayoutDocument::RawText(document), expected.join(u'\r'));
+        document.setTextWidth(1e7);
+        document.documentLayout()->documentSize(); // lays the whole text out
+        QStringList shown;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                shown.append(block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+            }
+        }
+        QCOMPARE(shown, expected);
     }
 };
 
