@@ -1,6 +1,7 @@
 #include "app/AppStartup.h"
 
 #include "app/App.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/StdFileTypes.h"
 
 #include <QApplication>
@@ -40,8 +41,14 @@ void _ApplicationAddMenuHandlers(App& app)
         app.AddMenuHandler(QString::fromLatin1(h.item), h.handler);
 }
 
+void _KeepRunningPastTheFileSizeLimit()
+{
+    SafeFileWriter::ignoreFileSizeSignal();
+}
+
 std::unique_ptr<App> Start(int* exitCode)
 {
+    _KeepRunningPastTheFileSizeLimit();
     _InitFileTypes();
     std::unique_ptr<App> app = _NewAppInstance();
     _ApplicationAddMenuHandlers(*app);

@@ -70,8 +70,9 @@ void CCLayoutWdw::SaveCCLayout(const QFileInfo& file)
     // Every line is built before the file is touched; the old file is
     // replaced only once the new one is wholly written.
     const QStringList lines = CCLayoutFile::SaveLines(CurrentDesign());
-    if (!CCLayoutFile::Write(file.absoluteFilePath(), lines))
-        Dialogs().showMessage(kSaveFailed);
+    QString reason;
+    if (!CCLayoutFile::Write(file.absoluteFilePath(), lines, &reason))
+        Dialogs().showMessage(reason.isEmpty() ? kSaveFailed : kSaveFailed + u'\n' + reason);
 }
 
 void CCLayoutWdw::LoadCCLayout(const QFileInfo& file)
@@ -139,8 +140,20 @@ void CCLayoutWdw::PrintCC()
         CCCard::PrintSpell(g, grid, slot, SpellListModule::GetSpell(name).get(), design);
     };
     // The pages and copies the user chose in the dialog are left in the printer.
-    const QString message = CCPrinting::MessageFor(
-        CCPrinting::PrintCards(printer, names, drawCard, CCPrinting::PageChoice::Of(printer)));
+    const CCPrinting::PageChoice choice = CCPrinting::PageChoice::Of(printer);
+    QString message;
+    if (printer.outputFileName().isEmpty()) {
+        message = CCPrinting::MessageFor(CCPrinting::PrintCards(printer, names, drawCard, choice));
+    } else {
+        // A job printed to a file is saved like every other file.
+        const QFileInfo target(printer.outputFileName());
+        const bool hadFile = target.isFile();
+        QString reason;
+        const CCPrinting::RunResult result = CCPrinting::PrintCardsToFile(printer, names, drawCard, choice, &reason);
+        message = result == CCPrinting::RunResult::NotSaved
+                      ? CCPrinting::NotSavedMessage(target.fileName(), hadFile, reason)
+                      : CCPrinting::MessageFor(result);
+    }
     if (!message.isEmpty())
         Dialogs().showMessage(message);
 }

@@ -1,8 +1,11 @@
 #include "cardlayout/CCPrinting.h"
 
+#include "platform/SafeFileWriter.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
@@ -18,6 +21,20 @@ namespace {
 int WholePoints(qreal v)
 {
     return v <= 0 ? 0 : int(std::floor(v + 1e-6));
+}
+
+// Why a run on a page of that grid cannot print, before anything is begun;
+// nothing when it can.
+std::optional<RunResult> CannotPrint(const Grid& grid, const QStringList& names, const PageChoice& choice)
+{
+    if (!grid.HoldsACard())
+        return RunResult::TooSmall;
+    if (names.isEmpty())
+        return RunResult::NothingToPrint;
+    const int perPage = grid.PerPage();
+    if (PageOrder(int((names.size() + perPage - 1) / perPage), choice).isEmpty())
+        return RunResult::NoPageChosen;
+    return std::nullopt;
 }
 
 } // namespace
@@ -89,14 +106,10 @@ RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const 
                      const PageChoice& choice)
 {
     const Grid grid = PageGrid(device);
-    if (!grid.HoldsACard())
-        return RunResult::TooSmall;
-    if (names.isEmpty())
-        return RunResult::NothingToPrint;
+    if (const auto cannot = CannotPrint(grid, names, choice))
+        return *cannot;
     const int perPage = grid.PerPage();
     const QList<int> order = PageOrder(int((names.size() + perPage - 1) / perPage), choice);
-    if (order.isEmpty())
-        return RunResult::NoPageChosen;
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -133,6 +146,37 @@ RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const 
     return result;
 }
 
+RunResult PrintCardsToFile(const QPrinter& printer, const QStringList& names, const DrawCard& draw,
+                           const PageChoice& choice, QString* saveError)
+{
+    // Checked before the file is touched, so that a run that cannot print
+    // says why, whatever the file is.
+    if (const auto cannot = CannotPrint(PageGrid(printer), names, choice))
+        return *cannot;
+    std::optional<RunResult> run;
+    const bool saved = SafeFileWriter::save(
+        printer.outputFileName(),
+        [&](QIODevice& device) {
+            QPdfWriter pdf(&device);
+            pdf.setPdfVersion(printer.pdfVersion());
+            pdf.setResolution(printer.resolution());
+            pdf.setPageLayout(printer.pageLayout());
+            pdf.setTitle(printer.docName());
+            pdf.setCreator(printer.creator());
+            run = PrintCards(pdf, names, draw, choice);
+            // A run cut short by a card that could not be drawn keeps the
+            // cards drawn before it, as on paper.
+            return *run == RunResult::Printed || *run == RunResult::Interrupted;
+        },
+        saveError);
+    if (saved)
+        return *run;
+    // The file could not be opened, or the run was made but not written.
+    if (!run || *run == RunResult::Printed || *run == RunResult::Interrupted)
+        return RunResult::NotSaved;
+    return *run; // the run itself failed, and says why
+}
+
 QString MessageFor(RunResult result)
 {
     switch (result) {
@@ -150,9 +194,20 @@ QString MessageFor(RunResult result)
     case RunResult::Printed:
     case RunResult::NothingToPrint:
     case RunResult::Interrupted:
+    case RunResult::NotSaved:
         break;
     }
     return QString();
+}
+
+QString NotSavedMessage(const QString& fileName, bool oldFileKept, const QString& reason)
+{
+    QString message = QStringLiteral("The cards could not be printed to the file '%1'.").arg(fileName);
+    if (oldFileKept)
+        message += QStringLiteral(" The file that was there is left as it was.");
+    if (!reason.isEmpty())
+        message += u'\n' + reason;
+    return message;
 }
 
 } // namespace CCPrinting

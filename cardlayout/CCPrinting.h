@@ -72,6 +72,7 @@ enum class RunResult {
     CouldNotTurnPage, // the device refused a new page: the run stopped there
     DeviceError,      // the job ended, but the device reports a failure
     Interrupted,      // drawing a card failed: the cards drawn so far stand
+    NotSaved,         // the run's file could not be written: the file there stays as it was
 };
 
 // Draws the card of name in slot of a page whose painter is in points.
@@ -89,8 +90,26 @@ Grid PageGrid(const QPagedPaintDevice& device);
 RunResult PrintCards(QPagedPaintDevice& device, const QStringList& names, const DrawCard& draw,
                      const PageChoice& choice = PageChoice());
 
+// Prints as PrintCards does, for a job that goes to a file (the print
+// dialog's "print to file") rather than to a printer. The run is made as a
+// PDF with the printer's page, resolution and document name, and saved with
+// SafeFileWriter: through a temporary file beside the target, which replaces
+// it only once the run ended and every byte was written. A full disk or the
+// file-size limit then leaves the old file whole, answers NotSaved and puts
+// the reason in saveError. A run that cannot print touches no file. A pipe
+// or device named as the file is written into as SafeFileWriter writes
+// into one.
+RunResult PrintCardsToFile(const QPrinter& printer, const QStringList& names, const DrawCard& draw,
+                           const PageChoice& choice, QString* saveError);
+
 // The message that tells the user why a run failed; empty for the results
-// that need none (printed, nothing to print, interrupted).
+// that need none (printed, nothing to print, interrupted) and for NotSaved,
+// whose message is NotSavedMessage.
 QString MessageFor(RunResult result);
+
+// The message for a run whose file could not be saved: it names the file,
+// says whether the file that was there before was kept, and gives the
+// reason.
+QString NotSavedMessage(const QString& fileName, bool oldFileKept, const QString& reason);
 
 } // namespace CCPrinting

@@ -5,10 +5,12 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,33 +54,6 @@ Target TargetOf(const QByteArray& path, QString* reason)
     return Target::Refused;
 }
 
-bool SaveToFile(const QString& path, const std::function<bool(QIODevice&)>& body, QString* errorText)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        SetError(errorText, file.errorString());
-        return false;
-    }
-    if (!body(file)) {
-        SetError(errorText, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    // The file keeps writes in a buffer, and a disk that fills up shows only
-    // when it is flushed; committing without checking would keep a cut-off
-    // file in place of the old one.
-    if (!file.flush()) {
-        SetError(errorText, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        SetError(errorText, file.errorString());
-        return false;
-    }
-    return true;
-}
-
 // Writing into a pipe whose reader has gone raises SIGPIPE, which would end
 // the program. While this lives, SIGPIPE is held back for this thread, so the
 // write fails with EPIPE instead; a SIGPIPE raised meanwhile is taken off
@@ -118,24 +93,107 @@ private:
     bool m_wasPending = false;
 };
 
+// Why WriteAll stopped when no call failed.
+constexpr int kStalled = -1; // the pipe or device took nothing for kStallSeconds
+
+// Writes every byte to fd, whose writes may be cut short: a disk that fills
+// up or the file-size limit takes part of a write, and only the next write
+// tells why. On a descriptor that does not wait (O_NONBLOCK), a reader that
+// takes nothing is waited for up to kStallSeconds after the last byte it
+// took. On failure *error holds the errno value, or kStalled.
 bool WriteAll(int fd, const QByteArray& bytes, int* error)
 {
+    using Clock = std::chrono::steady_clock;
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
+    Clock::time_point lastProgress = Clock::now();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = errno;
-            return false;
+        if (n > 0) {
+            data += n;
+            left -= n;
+            lastProgress = Clock::now();
+            continue;
         }
         if (n == 0) {
             *error = EIO;
             return false;
         }
-        data += n;
-        left -= n;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            *error = errno;
+            return false;
+        }
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastProgress);
+        const qint64 wait = qint64(kStallSeconds) * 1000 - waited.count();
+        if (wait <= 0) {
+            *error = kStalled;
+            return false;
+        }
+        // Wakes when the reader takes something, or goes away (the next
+        // write then fails with EPIPE).
+        pollfd ready{fd, POLLOUT, 0};
+        if (::poll(&ready, 1, int(wait)) < 0 && errno != EINTR) {
+            *error = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs body over a device in memory. The whole content is made before any
+// of it is written, so a body that fails sends nothing: what went into a
+// pipe or a device cannot be taken back.
+bool MakeContent(const std::function<bool(QIODevice&)>& body, QByteArray* content, QString* errorText)
+{
+    QBuffer buffer(content);
+    buffer.open(QIODevice::WriteOnly);
+    if (!body(buffer)) {
+        SetError(errorText, QStringLiteral("The content to save could not be made."));
+        return false;
+    }
+    return true;
+}
+
+// Why a call on file failed: the file's own reason, or the system's where
+// the file has none to give (it says "Unknown error" when, for one, the
+// temporary file cannot be given the target's name).
+QString ReasonOf(const QFileDevice& file, int error)
+{
+    const QString reason = file.errorString();
+    if (error != 0 && (reason.isEmpty() || reason == QFile().errorString()))
+        return qt_error_string(error);
+    return reason;
+}
+
+// Saves a regular file (or makes one) through a temporary file beside it.
+bool SaveToFile(const QString& path, const std::function<bool(QIODevice&)>& body, QString* errorText)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        SetError(errorText, ReasonOf(file, errno));
+        return false;
+    }
+    QByteArray content;
+    if (!MakeContent(body, &content, errorText)) {
+        file.cancelWriting(); // the temporary file goes with file
+        return false;
+    }
+    // The bytes go straight to the temporary file rather than through the
+    // file's own buffer, which reports a write cut short by a full disk as
+    // an unknown error; here the next write names the reason.
+    int error = EBADF;
+    if (file.handle() < 0 || !WriteAll(file.handle(), content, &error)) {
+        SetError(errorText, qt_error_string(error));
+        file.cancelWriting();
+        return false;
+    }
+    errno = 0;
+    if (!file.commit()) {
+        SetError(errorText, ReasonOf(file, errno));
+        return false;
     }
     return true;
 }
@@ -147,7 +205,9 @@ bool SaveToStream(const QByteArray& path, Target target, const std::function<boo
 {
     const SigPipeHeld held;
     // Without O_NONBLOCK, opening a pipe that no one reads waits for a
-    // reader, for ever if none comes; with it, the open fails at once.
+    // reader, for ever if none comes; with it, the open fails at once. The
+    // writes do not wait either: WriteAll waits for a reader that takes
+    // nothing only for a while.
     const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -162,26 +222,23 @@ bool SaveToStream(const QByteArray& path, Target target, const std::function<boo
         // Something else took the name since it was looked at.
         SetError(errorText, QStringLiteral("The file changed while it was being saved."));
     }
-    // The writes themselves wait until the reader takes the bytes.
-    const int flags = ok ? ::fcntl(fd, F_GETFL) : -1;
-    if (ok && (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)) {
-        SetError(errorText, qt_error_string(errno));
-        ok = false;
-    }
-
-    // The whole content is made first, so a body that fails sends nothing:
-    // what went into a pipe or a device cannot be taken back.
-    QBuffer buffer;
-    if (ok) {
-        buffer.open(QIODevice::WriteOnly);
-        ok = body(buffer);
-        if (!ok)
-            SetError(errorText, buffer.errorString());
-    }
+    QByteArray content;
+    if (ok)
+        ok = MakeContent(body, &content, errorText);
     int error = 0;
-    if (ok && !WriteAll(fd, buffer.data(), &error)) {
-        SetError(errorText, error == EPIPE ? QStringLiteral("The program reading from the pipe stopped before the end.")
-                                           : qt_error_string(error));
+    if (ok && !WriteAll(fd, content, &error)) {
+        const bool pipe = target == Target::Pipe;
+        if (error == kStalled) {
+            SetError(errorText, QStringLiteral("%1 took nothing for %2 seconds, so the save was stopped. "
+                                               "Part of it may have been sent.")
+                                    .arg(pipe ? QStringLiteral("The program reading from the pipe")
+                                              : QStringLiteral("The device"))
+                                    .arg(kStallSeconds));
+        } else if (pipe && error == EPIPE) {
+            SetError(errorText, QStringLiteral("The program reading from the pipe stopped before the end."));
+        } else {
+            SetError(errorText, qt_error_string(error));
+        }
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
@@ -208,6 +265,14 @@ bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QStr
     }
     SetError(errorText, reason);
     return false;
+}
+
+void ignoreFileSizeSignal()
+{
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 bool writeBytes(QIODevice& device, const QByteArray& bytes)

@@ -135,7 +135,7 @@ private slots:
         const QString target = path(QString(240, u'x') + ".cclayout");
         cardtest::WriteFile(target, "old");
         m_dialogs->expectSaveFile(QFileInfo(target));
-        m_dialogs->expectMessage("Could not save the card layout due to filing system error");
+        m_dialogs->expectMessage("Could not save the card layout due to filing system error\nFile name too long");
         m_wdw->SaveBtn_Action();
         QCOMPARE(cardtest::ReadAll(target), QByteArray("old"));
     }
@@ -393,7 +393,7 @@ private slots:
     void print_failedStartGivesAMessageAndTheNextPrintWorks()
     {
         m_dialogs->expectPrintToPdf(path("no such folder/cards.pdf"));
-        m_dialogs->expectMessage("The cards could not be printed: the printer did not start the job.");
+        m_dialogs->expectMessage("The cards could not be printed to the file 'cards.pdf'.\nNo such file or directory");
         m_wdw->PrintCC();
         const QString pdf = path("again.pdf");
         m_dialogs->expectPrintToPdf(pdf);

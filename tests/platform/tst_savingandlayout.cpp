@@ -57,6 +57,10 @@ class TestSavingAndLayout : public QObject
     Q_OBJECT
 
 private slots:
+    // A save past the file-size limit fails instead of ending the process,
+    // as it does in the program from its start-up on.
+    void initTestCase() { SafeFileWriter::ignoreFileSizeSignal(); }
+
     void safeSave_replacesOnlyWhenEverythingWasWritten()
     {
         QTemporaryDir dir;
@@ -82,9 +86,9 @@ private slots:
         QCOMPARE(ReadAll(path), QByteArray("a\rb\r"));
     }
 
-    // On a disk that fills up the last buffered bytes fail only when they are
-    // flushed: the save must fail then and keep the old file, not replace it
-    // with a cut-off one.
+    // On a disk that fills up the body still hands over every byte, and only
+    // writing them out fails: the save must fail then and keep the old file,
+    // not replace it with a cut-off one.
     void safeSave_diskFullAtTheLastFlush_keepsTheOldFile()
     {
         QTemporaryDir dir;
@@ -99,7 +103,7 @@ private slots:
             QVERIFY(!SafeFileWriter::save(
                 path, [&](QIODevice& d) { return bodyWroteAll = SafeFileWriter::writeBytes(d, big); }, &error));
         }
-        // The device took every byte into its buffer; only the flush failed.
+        // The device took every byte; only writing them to the disk failed.
         QVERIFY(bodyWroteAll);
         QVERIFY(!error.isEmpty());
         QCOMPARE(ReadAll(path), QByteArray("old"));

@@ -2,8 +2,12 @@
 
 // Limits the size of every file this process writes, so that a save fails
 // half-way as it does on a full disk, and lifts the limit again when it goes.
+//
+// It leaves SIGXFSZ alone: a write past the limit fails with EFBIG only in a
+// process that ignores that signal, as the program does from its start-up
+// (SafeFileWriter::ignoreFileSizeSignal, which AppStartup::Start calls).
+// Elsewhere the first such write ends the process.
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace orvane_test {
@@ -14,24 +18,16 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_old);
-        // Past the limit a write fails with EFBIG instead of ending the
-        // process with a signal.
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_old;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
 };
 
 } // namespace orvane_test

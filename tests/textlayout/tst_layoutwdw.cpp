@@ -1,4 +1,5 @@
 #include "filterwindow/FilterWdw.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/ScriptedDialogService.h"
 #include "platform/StdFileTypes.h"
 #include "platform/TraceSink.h"
@@ -69,6 +70,10 @@ class TestLayoutWdw : public QObject
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
 private slots:
+    // A save past the file-size limit fails instead of ending the process,
+    // as it does in the program from its start-up on.
+    void initTestCase() { SafeFileWriter::ignoreFileSizeSignal(); }
+
     void init()
     {
         layouttest::LoadSpells(kSpells);
