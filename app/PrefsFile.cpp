@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <new>
+
 namespace PrefsFile {
 
 const QStringList& HeaderLines()
@@ -40,10 +42,16 @@ ReadResult Read(const QString& path, CaseDict<QString>& prefs)
     prefs.clear();
     if (!QFileInfo::exists(path))
         return ReadResult::Absent;
+    // A pipe, a socket or a device at that name is there but cannot be read.
     QStringList lines;
     if (!TextFileReader::readLines(path, lines))
         return ReadResult::Unreadable;
-    prefs = ParseLines(lines);
+    try {
+        prefs = ParseLines(lines);
+    } catch (const std::bad_alloc&) {
+        prefs.clear();
+        return ReadResult::Unreadable;
+    }
     return ReadResult::Read;
 }
 

@@ -3,8 +3,15 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
@@ -13,6 +20,39 @@
 namespace TextFileReader {
 
 namespace {
+
+void setError(QString* errorText, const QString& text)
+{
+    if (errorText)
+        *errorText = text;
+}
+
+QString outOfMemory()
+{
+    return QStringLiteral("There is not enough memory to read the file.");
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("The file is larger than %1 GiB, the most that is read.").arg(kMaxFileSize >> 30);
+}
+
+// Why an entry of the given stat mode is not read, or nothing when it is a
+// regular file.
+std::optional<QString> refusal(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return std::nullopt;
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a named pipe, not a file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is a socket, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is a device, not a file.");
+    return QStringLiteral("It is not a file.");
+}
 
 // Asks for large memory pages behind the memory from data on, size bytes,
 // where the system offers them: a buffer of many megabytes then takes a few
@@ -64,6 +104,34 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+// The text of bytes that begin with a UTF-16 byte-order mark, read in that
+// byte order after the mark; nothing when they do not begin with one. A
+// surrogate without its pair becomes U+FFFD, as an odd byte at the end does,
+// so that the text goes to UTF-8 and back unchanged.
+std::optional<QString> decodeUtf16(QByteArrayView bytes, QStringDecoder::Flags flags)
+{
+    QStringDecoder::Encoding encoding;
+    if (bytes.startsWith(QByteArrayView("\xFF\xFE")))
+        encoding = QStringDecoder::Utf16LE;
+    else if (bytes.startsWith(QByteArrayView("\xFE\xFF")))
+        encoding = QStringDecoder::Utf16BE;
+    else
+        return std::nullopt;
+    QStringDecoder decoder(encoding, flags);
+    QString text = decoder.decode(bytes.sliced(2));
+    QChar* const data = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!data[i].isSurrogate())
+            continue;
+        if (data[i].isHighSurrogate() && i + 1 < n && data[i + 1].isLowSurrogate())
+            ++i;
+        else
+            data[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 // Calls line(begin, end) for each line of bytes: LF, CR and CRLF end a line,
 // and a final line break starts no other line.
 template <typename LineFn>
@@ -97,11 +165,14 @@ void forEachLine(QByteArrayView bytes, LineFn line)
         line(start, n);
 }
 
-// The bytes after the file's own byte-order mark as UTF-8, or as Mac Roman
-// when they are not valid UTF-8. The UTF-8 decoder drops one more mark at
-// the start unless flags say to convert it.
+// The bytes after the file's own byte-order mark as UTF-16 when that mark is
+// a UTF-16 one, else as UTF-8, or as Mac Roman when they are not valid UTF-8.
+// The decoder drops one more mark at the start unless flags say to convert
+// it.
 QString decodeAfterMark(const QByteArray& bytes, QStringDecoder::Flags flags)
 {
+    if (std::optional<QString> text = decodeUtf16(bytes, flags))
+        return *std::move(text);
     QByteArrayView view(bytes);
     if (view.startsWith(kByteOrderMark))
         view = view.sliced(kByteOrderMark.size());
@@ -149,19 +220,25 @@ void splitUtf8Lines(QByteArray& text, std::vector<LineSpan>& lines)
 {
     lines.clear();
     qsizetype from = 0;
-    if (QByteArrayView(text).startsWith(kByteOrderMark))
-        from = kByteOrderMark.size();
-    const QByteArrayView rest = QByteArrayView(text).sliced(from);
-    if (isValidUtf8(rest)) {
-        // As in decode(), the UTF-8 decoder drops one more byte-order mark
-        // at the start of the text; one at the start of any line after that
-        // is text.
-        if (rest.startsWith(kByteOrderMark))
-            from += kByteOrderMark.size();
+    if (std::optional<QString> decoded = decodeUtf16(text, QStringDecoder::Flag::Stateless)) {
+        // As in decode(), a second mark at the start has gone with the
+        // first one.
+        text = decoded->toUtf8();
     } else {
-        const QString decoded = decodeMacRoman(rest);
-        text = decoded.toUtf8();
-        from = 0;
+        if (QByteArrayView(text).startsWith(kByteOrderMark))
+            from = kByteOrderMark.size();
+        const QByteArrayView rest = QByteArrayView(text).sliced(from);
+        if (isValidUtf8(rest)) {
+            // As in decode(), the UTF-8 decoder drops one more byte-order
+            // mark at the start of the text; one at the start of any line
+            // after that is text.
+            if (rest.startsWith(kByteOrderMark))
+                from += kByteOrderMark.size();
+        } else {
+            const QString macRoman = decodeMacRoman(rest);
+            text = macRoman.toUtf8();
+            from = 0;
+        }
     }
     const QByteArrayView view = QByteArrayView(text).sliced(from);
     size_t count = 0;
@@ -180,22 +257,96 @@ QString lineTextKeepingMark(QByteArrayView utf8)
     return keepMark.decode(utf8);
 }
 
-bool readAll(QFile& in, QByteArray& bytes)
+bool readAll(QFile& in, QByteArray& bytes, QString* errorText)
 {
-    const qint64 expected = in.size();
-    bytes.reserve(expected + 1);
-    preferLargePages(bytes.data(), size_t(bytes.capacity()));
-    bytes.resize(expected);
-    const qint64 got = in.read(bytes.data(), expected);
-    if (got < 0)
+    bytes.clear();
+    try {
+        const qint64 expected = in.size();
+        if (expected > kMaxFileSize) {
+            setError(errorText, tooLarge());
+            return false;
+        }
+        bytes.reserve(expected + 1);
+        preferLargePages(bytes.data(), size_t(bytes.capacity()));
+        bytes.resize(expected);
+        const qint64 got = in.read(bytes.data(), expected);
+        if (got < 0) {
+            bytes.clear();
+            setError(errorText, in.errorString());
+            return false;
+        }
+        bytes.resize(got);
+        // Whatever the size did not announce (a file that grew), up to the
+        // bound; the buffer only moves when there is some.
+        char chunk[64 * 1024];
+        for (;;) {
+            const qint64 more = in.read(chunk, sizeof chunk);
+            if (more < 0) {
+                bytes.clear();
+                setError(errorText, in.errorString());
+                return false;
+            }
+            if (more == 0)
+                break;
+            if (bytes.size() + more > kMaxFileSize) {
+                bytes.clear();
+                setError(errorText, tooLarge());
+                return false;
+            }
+            bytes.append(chunk, more);
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        bytes = QByteArray();
+        setError(errorText, outOfMemory());
         return false;
-    bytes.resize(got);
-    // Whatever the size did not announce (a file that grew, a device).
-    const QByteArray rest = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    }
+}
+
+bool openRegularFile(QFile& file, const QString& path, QString* errorText)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat st{};
+    // A look before opening spares a device the opening itself; what counts
+    // is what the opened descriptor is, since the entry can change between
+    // the two.
+    if (::stat(nativePath.constData(), &st) == 0) {
+        if (const std::optional<QString> reason = refusal(st.st_mode)) {
+            setError(errorText, *reason);
+            return false;
+        }
+    }
+    // Without O_NONBLOCK, opening a named pipe waits until a program opens
+    // it for writing.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(errorText, qt_error_string(errno));
         return false;
-    bytes += rest;
+    }
+    const auto refuse = [fd, errorText](const QString& reason) {
+        ::close(fd);
+        setError(errorText, reason);
+        return false;
+    };
+    if (::fstat(fd, &st) != 0)
+        return refuse(qt_error_string(errno));
+    if (const std::optional<QString> reason = refusal(st.st_mode))
+        return refuse(*reason);
+    if (st.st_size > kMaxFileSize)
+        return refuse(tooLarge());
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return refuse(qt_error_string(errno));
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return refuse(file.errorString());
     return true;
+}
+
+bool readFile(const QString& path, QByteArray& bytes, QString* errorText)
+{
+    bytes.clear();
+    QFile file;
+    return openRegularFile(file, path, errorText) && readAll(file, bytes, errorText);
 }
 
 QStringList decodeLines(const QByteArray& bytes)
@@ -213,19 +364,16 @@ QStringList decodeLines(const QByteArray& bytes)
 bool readLines(const QString& path, QStringList& lines, QString* errorText)
 {
     lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
     QByteArray bytes;
-    if (!readAll(file, bytes)) {
-        if (errorText)
-            *errorText = file.errorString();
+    if (!readFile(path, bytes, errorText))
+        return false;
+    try {
+        lines = decodeLines(bytes);
+    } catch (const std::bad_alloc&) {
+        lines.clear();
+        setError(errorText, outOfMemory());
         return false;
     }
-    lines = decodeLines(bytes);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 
 #include <limits>
+#include <new>
 
 namespace SpellListModule {
 
@@ -62,23 +63,27 @@ private:
 // The lines of an open spell list file as the platform's reader reads them,
 // kept in one buffer. An empty file reads as one empty line, and a separator
 // line is appended when the last line is not one. False when the file cannot
-// be read.
+// be read, memory running out on the way included.
 bool readBatch(QFile& in, SpellLines& lines)
 {
-    QByteArray text;
-    if (!TextFileReader::readAll(in, text))
+    try {
+        QByteArray text;
+        if (!TextFileReader::readAll(in, text))
+            return false;
+        std::vector<SpellLines::Span> spans;
+        TextFileReader::splitUtf8Lines(text, spans);
+        if (spans.empty())
+            spans.push_back(SpellLines::Span{text.size(), text.size()});
+        const SpellLines::Span last = spans.back();
+        if (!isSeparator(QByteArrayView(text).sliced(last.begin, last.end - last.begin))) {
+            text.append(':');
+            spans.push_back(SpellLines::Span{text.size() - 1, text.size()});
+        }
+        lines = SpellLines(std::move(text), std::move(spans));
+        return true;
+    } catch (const std::bad_alloc&) {
         return false;
-    std::vector<SpellLines::Span> spans;
-    TextFileReader::splitUtf8Lines(text, spans);
-    if (spans.empty())
-        spans.push_back(SpellLines::Span{text.size(), text.size()});
-    const SpellLines::Span last = spans.back();
-    if (!isSeparator(QByteArrayView(text).sliced(last.begin, last.end - last.begin))) {
-        text.append(':');
-        spans.push_back(SpellLines::Span{text.size() - 1, text.size()});
     }
-    lines = SpellLines(std::move(text), std::move(spans));
-    return true;
 }
 
 CaseDict<std::shared_ptr<SpellFileStore>>& batches()
@@ -113,8 +118,10 @@ int LoadSpellFile(const QFileInfo& file, LoadOutcome* outcome)
             return finish(LoadOutcome::Declined);
     }
 
-    QFile in(file.absoluteFilePath());
-    if (!in.open(QIODevice::ReadOnly))
+    // A named pipe, a socket or a device is refused here, before the
+    // progress window shows.
+    QFile in;
+    if (!TextFileReader::openRegularFile(in, file.absoluteFilePath()))
         return finish(LoadOutcome::ReadFailed);
 
     SpellLoadProgress* progress = detail::Progress();

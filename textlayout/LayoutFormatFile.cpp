@@ -3,7 +3,7 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFileReader.h"
 
-#include <QFile>
+#include <new>
 
 namespace LayoutFormatFile {
 
@@ -33,21 +33,19 @@ bool Write(QIODevice& device, const Parts& parts)
 
 bool Read(const QString& path, Parts& parts, QString* errorText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!TextFileReader::readFile(path, bytes, errorText))
+        return false;
+    try {
+        // One byte-order mark is dropped; what follows it is text, a U+FEFF
+        // included.
+        Parts read = Split(TextFileReader::decodeKeepingMark(bytes));
+        parts = std::move(read);
+    } catch (const std::bad_alloc&) {
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = QStringLiteral("There is not enough memory to read the file.");
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    // One byte-order mark is dropped; what follows it is text, a U+FEFF
-    // included.
-    parts = Split(TextFileReader::decodeKeepingMark(bytes));
     return true;
 }
 

@@ -30,9 +30,11 @@ Parts Split(const QString& text);
 // that Read gives it back.
 bool Write(QIODevice& device, const Parts& parts);
 
-// Reads the file at path (one byte-order mark is dropped, a second one is
-// text; text that is not UTF-8 is read as Mac Roman) and splits it. False,
-// with parts untouched, when it cannot be read.
+// Reads the file at path as the platform's reader reads a file (one
+// byte-order mark is dropped, a second one is text; UTF-16 text is read by
+// its mark, text that is not UTF-8 as Mac Roman) and splits it. False, with
+// parts untouched, when it cannot be read, a pipe, a device or a file too
+// large to read included.
 bool Read(const QString& path, Parts& parts, QString* errorText = nullptr);
 
 } // namespace LayoutFormatFile

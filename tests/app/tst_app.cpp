@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPageSize>
 
+#include <sys/stat.h>
+
 using namespace apptest;
 
 namespace {
@@ -269,6 +271,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("a folder in its place") << "folder";
         QTest::newRow("no permission to read") << "unreadable";
+        QTest::newRow("a named pipe with no writer") << "pipe";
     }
     void unreadablePreferencesFile_toldAtStartup_leftAloneAtQuit()
     {
@@ -277,6 +280,8 @@ private slots:
         home.copyMasterList(kSpells + "mini.txt");
         if (kind == "folder") {
             QVERIFY(QDir().mkpath(home.prefsFile()));
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(home.prefsFile()).constData(), 0600), 0);
         } else {
             TestHome::writeFile(home.prefsFile(), "abjColor:1 2 3\n");
             QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::WriteOwner));
@@ -297,6 +302,9 @@ private slots:
         QCOMPARE(dialogs.messages(), QStringList{message});
         if (kind == "folder") {
             QVERIFY(QFileInfo(home.prefsFile()).isDir());
+        } else if (kind == "pipe") {
+            struct stat st{};
+            QVERIFY(::lstat(QFile::encodeName(home.prefsFile()).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
         } else {
             QVERIFY(QFile::setPermissions(home.prefsFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
             QCOMPARE(ReadAll(home.prefsFile()), QByteArray("abjColor:1 2 3\n"));

@@ -4,9 +4,21 @@
 #include "OrvaneTestMain.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <limits>
+
+namespace {
+
+// A UTF-16 file of the given byte order: its mark, then raw, then text.
+QByteArray Utf16(bool bigEndian, const QString& text, const QByteArray& raw = QByteArray())
+{
+    QStringEncoder encoder(bigEndian ? QStringEncoder::Utf16BE : QStringEncoder::Utf16LE);
+    return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + raw + QByteArray(encoder.encode(text));
+}
+
+} // namespace
 
 class TestTextInput : public QObject
 {
@@ -45,6 +57,15 @@ private slots:
         QTest::newRow("Mac Roman") << QByteArray("Caf\x8E\r\xD2q\xD3") << QStringList{QStringLiteral("Caf\u00e9"), QStringLiteral("\u201cq\u201d")};
         QTest::newRow("BOM then Mac Roman") << QByteArray("\xEF\xBB\xBF\x8E") << QStringList{QStringLiteral("\u00e9")};
         QTest::newRow("NUL byte kept") << QByteArray("a\0b", 3) << QStringList{QStringLiteral("a") + QChar(0) + QStringLiteral("b")};
+        QTest::newRow("UTF-16LE, LF") << Utf16(false, QStringLiteral("Caf\u00e9\nb\n")) << QStringList{QStringLiteral("Caf\u00e9"), "b"};
+        QTest::newRow("UTF-16BE, CRLF") << Utf16(true, QStringLiteral("Caf\u00e9\r\nb\r\n")) << QStringList{QStringLiteral("Caf\u00e9"), "b"};
+        QTest::newRow("UTF-16LE, lone CR") << Utf16(false, "a\r\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("UTF-16BE, surrogate pair") << Utf16(true, QStringLiteral("\U0001F702\n:")) << QStringList{QStringLiteral("\U0001F702"), ":"};
+        QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE") << QStringList();
+        QTest::newRow("UTF-16LE, odd byte at the end") << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << QStringList{"a", QStringLiteral("\ufffd")};
+        QTest::newRow("UTF-16LE, unpaired surrogates") << Utf16(false, "a\nb", QByteArray("\x00\xD8", 2)) + QByteArray("\x00\xDC", 2)
+                                                       << QStringList{QStringLiteral("\ufffda"), QStringLiteral("b\ufffd")};
+        QTest::newRow("UTF-16BE, second mark dropped") << Utf16(true, QStringLiteral("\ufeffx")) << QStringList{"x"};
     }
     void readLines_splitsAndDecodes()
     {
@@ -77,6 +98,8 @@ private slots:
         QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x94\xA5" "\r\n:");
         QTest::newRow("Mac Roman after BOM") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\x99\n\xEF\xBB\xBF");
         QTest::newRow("NUL and CR") << QByteArray("\0\r\0", 3);
+        QTest::newRow("UTF-16 marks on later lines") << Utf16(false, QStringLiteral("\ufeff\ufeffa\r\ufeffb") + QChar(0xD800));
+        QTest::newRow("UTF-16 odd byte after a break") << QByteArray("\xFE\xFF\0\n\xD8", 5);
     }
     void decodeLines_equalsDecodeThenSplit()
     {

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+#include <sys/stat.h>
+
 using namespace SpellListModule;
 
 namespace {
@@ -117,9 +119,21 @@ private slots:
         QCOMPARE(Init(), 2);
     }
 
+    // A master list that exists but cannot be read.
+    void init_masterListUnreadable_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a folder") << false;
+        QTest::newRow("a named pipe with no writer") << true;
+    }
     void init_masterListUnreadable()
     {
-        QDir().mkpath(m_folder->file("all.txt").absoluteFilePath()); // exists, but cannot be read
+        QFETCH(bool, pipe);
+        const QString master = m_folder->file("all.txt").absoluteFilePath();
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(master).constData(), 0600), 0);
+        else
+            QDir().mkpath(master);
         m_dialogs->expectMessage(kLoadError);
         QCOMPARE(Init(), 0);
         QCOMPARE(m_dialogs->calls().size(), 1);
