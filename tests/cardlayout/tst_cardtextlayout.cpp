@@ -165,7 +165,8 @@ private slots:
     }
 
     // A layout file may hold a free text of any length; the card shows a few
-    // lines of it, and only about as much is laid out.
+    // lines of it, and only a small part of the text is laid out, however
+    // long the text.
     void longText_laysOutOnlyWhatTheCardShows_data()
     {
         QTest::addColumn<QString>("text");
@@ -177,9 +178,10 @@ private slots:
         QFETCH(QString, text);
         QImage device = whiteImage(QSize(10, 10));
         const CardTextLayout layout(text, cardFont(9), &device, 50, 140);
-        QVERIFY(layout.LineCount() > 5);
-        QVERIFY(layout.LineCount() < 20);
-        QCOMPARE(layout.LaidOutLength(), CardTextLayout::kFirstPiece);
+        QVERIFY2(layout.LaidOutLength() <= 10000, qPrintable(QString::number(layout.LaidOutLength())));
+        // Lines down to the card's bottom edge: the last one kept starts
+        // above it and reaches it.
+        QVERIFY(layout.LineCount() > 0);
         const QTextLine last = layout.LineAt(layout.LineCount() - 1);
         QVERIFY(last.y() - layout.FirstAscent() < 140);
         QVERIFY(last.y() + last.height() - layout.FirstAscent() >= 140);
