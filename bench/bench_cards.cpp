@@ -6,7 +6,10 @@
 //
 // Then the card designer's preview: one paint of the sample card with a free
 // text of 100,000 and of 1,000,000 characters shown on it, one word without
-// a place to break (the hardest text to wrap), as a layout file may hold it.
+// a place to break (the hardest text to wrap), as a layout file may hold it;
+// and with free texts of 200,001 characters that never break into lines, a
+// letter followed by combining accents and a letter followed by zero-width
+// spaces, against ordinary words of the same length.
 //
 //   build/bench/bench_cards                    # 100,000 spells
 //   build/bench/bench_cards --sizes=5000,100000
@@ -77,8 +80,30 @@ void reload(benchmark::State& state, SpellListWdw* window)
         window->Reload();
 }
 
-// The free-text lengths of the preview timings.
-const QList<int> kFreeTextLengths{100000, 1000000};
+// The free texts of the preview timings: a name, the text, and the case
+// whose time the summary divides its time by.
+struct FreeTextCase
+{
+    std::string name;
+    QString text;
+    std::string against;
+};
+
+QList<FreeTextCase> freeTextCases()
+{
+    constexpr int kUnbreakable = 200000;
+    QString words;
+    while (words.size() < kUnbreakable + 1)
+        words += QStringLiteral("arcane ward ");
+    words.truncate(kUnbreakable + 1);
+    return {
+        {"text:100000", QString(100000, u'x'), "text:100000"},
+        {"text:1000000", QString(1000000, u'x'), "text:100000"},
+        {"words:200001", words, "words:200001"},
+        {"accents:200001", u'a' + QString(kUnbreakable, QChar(0x0301)), "words:200001"},
+        {"zero-width:200001", u'a' + QString(kUnbreakable, QChar(0x200B)), "words:200001"},
+    };
+}
 
 // The spell list of the preview: its sample spell and another.
 const QByteArray kSampleList = ":\nMagic Missile\n"
@@ -163,22 +188,22 @@ int main(int argc, char** argv)
     auto designer = std::make_unique<CCLayoutWdw>(program->fw);
     designer->NameCheck()->setChecked(true);
     designer->GenericCheck(0)->setChecked(true);
-    for (int length : kFreeTextLengths) {
-        designer->SetGenericText(0, QString(length, u'x'));
+    const QList<FreeTextCase> cases = freeTextCases();
+    for (const FreeTextCase& c : cases) {
+        designer->SetGenericText(0, c.text);
         if (!previewShowsTheFreeText(designer.get()))
             bench::fail("the preview does not show the free text");
-        bench::registerTimed("Preview/text:" + std::to_string(length), 20, previewPaint, designer.get());
+        bench::registerTimed("Preview/" + c.name, 20, previewPaint, designer.get());
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
     }
     std::string previews;
-    double first = 0;
-    for (int length : kFreeTextLengths) {
-        const double ms = reporter.milliseconds("Preview/text:" + std::to_string(length) + "/iterations");
-        if (first == 0)
-            first = ms;
-        char line[96];
-        std::snprintf(line, sizeof line, "%-12d %12.3f %8.2f\n", length, ms, first > 0 ? ms / first : 0.0);
+    for (const FreeTextCase& c : cases) {
+        const double ms = reporter.milliseconds("Preview/" + c.name + "/iterations");
+        const double against = reporter.milliseconds("Preview/" + c.against + "/iterations");
+        char line[128];
+        std::snprintf(line, sizeof line, "%-20s %12.3f %8.2f %s\n", c.name.c_str(), ms,
+                      against > 0 ? ms / against : 0.0, c.against.c_str());
         previews += line;
     }
     designer.reset();
@@ -187,7 +212,7 @@ int main(int argc, char** argv)
 
     std::printf("\n%-8s %10s %10s %10s %8s %10s %10s\n%s", "spells", "names ms", "fill ms", "Reload ms",
                 "fill/Rld", "Filter ms", "Wizard ms", summary.c_str());
-    std::printf("\n%-12s %12s %8s\n%s", "free text", "preview ms", "ratio", previews.c_str());
+    std::printf("\n%-20s %12s %8s %s\n%s", "free text", "preview ms", "ratio", "against", previews.c_str());
     benchmark::Shutdown();
     return 0;
 }

@@ -2,9 +2,11 @@
 // GatherClasses take against the machine's floor (mapping the file into
 // memory and finding its line ends) and against the platform reader (reading
 // and splitting it into lines), and the process's peak memory against the file
-// size. Runs on synthetic lists of 5,000 and 100,000 spells, and on two lists
+// size. Runs on synthetic lists of 5,000 and 100,000 spells, on two lists
 // of 16,000 spells that copy one another through "As" lines in a chain, one
-// running backward through the file and one forward.
+// running backward through the file and one forward, and on one spell whose
+// block holds 12,000 Level lines, each naming a class of its own (every line
+// adds an entry for every class so far to the spell's class list).
 //
 //   build/bench/bench_spellload            # all of it
 //   build/bench/bench_spellload --sizes=5000
@@ -32,6 +34,7 @@
 namespace {
 
 constexpr int kChainLength = 16000;
+constexpr int kLevelLines = 12000;
 
 struct ListFile
 {
@@ -57,6 +60,21 @@ public:
 private:
     QString m_folder;
 };
+
+// One spell whose block holds lines Level lines, each naming a class that
+// no line before it names. Returns the file's size in bytes, or -1.
+qint64 writeManyLevelLines(const QString& path, int lines)
+{
+    QByteArray text = ":\nMany Classes\nSchool: Evocation\n";
+    for (int i = 0; i < lines; ++i) {
+        // A class name of letters only: a digit would end it.
+        QByteArray name = "C";
+        for (int d = 26 * 26 * 26; d > 0; d /= 26)
+            name += char('a' + (i / d) % 26);
+        text += "Level: " + name + " 1\n";
+    }
+    return bench::writeFile(path, text) ? text.size() : -1;
+}
 
 // Module state as after start-up, with nothing but an empty master list.
 void freshModel(BenchHost& host)
@@ -176,11 +194,20 @@ int main(int argc, char** argv)
         chains.push_back(chain);
     }
 
+    ListFile levels;
+    levels.label = std::to_string(kLevelLines);
+    levels.spells = 1;
+    levels.file = QFileInfo(QDir(dir.path()).filePath(QStringLiteral("level-lines.txt")));
+    levels.bytes = writeManyLevelLines(levels.file.absoluteFilePath(), kLevelLines);
+    if (levels.bytes <= 0)
+        bench::fail("cannot write the list of Level lines");
+
     // Memory first, while the process holds nothing else.
     std::map<int, qint64> peaks;
     const qint64 baseline = bench::residentMemoryBytes();
     for (const ListFile& list : lists)
         peaks[list.spells] = peakWhileLoading(list, host);
+    const qint64 levelsPeak = peakWhileLoading(levels, host);
 
     for (const ListFile& list : lists) {
         const int iterations = list.spells >= 50000 ? 5 : 20;
@@ -191,6 +218,7 @@ int main(int argc, char** argv)
     for (const ListFile& chain : chains) {
         bench::registerTimed("LoadChain/" + chain.label, 10, load, chain, std::ref(host));
     }
+    bench::registerTimed("LoadLevelLines/" + levels.label, 10, load, levels, std::ref(host));
     bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -210,6 +238,9 @@ int main(int argc, char** argv)
     const double forward = reporter.milliseconds("LoadChain/" + chains[1].label + "/");
     std::printf("\n\"As\" chain of %d spells: backward %.1f ms, forward %.1f ms, backward / forward %.2f\n",
                 kChainLength, backward, forward, forward > 0 ? backward / forward : 0.0);
+    std::printf("One block of %d Level lines (%.1f KiB): load %.1f ms, peak %.1f MiB\n", kLevelLines,
+                levels.bytes / 1024.0, reporter.milliseconds("LoadLevelLines/" + levels.label + "/"),
+                levelsPeak / mib);
     benchmark::Shutdown();
     return 0;
 }

@@ -32,8 +32,8 @@ QString TextFor(const QString& key, const ClassSpell& spell, const CardDesign& d
 // first line's baseline at the field's bottom-left corner on that card,
 // wrapped at the field's width (between words where it can), further lines
 // below, down to the last line that starts above the card's bottom edge
-// (CardTextLayout); nothing is clipped. The cost follows the lines drawn, not
-// the length of the text. A hidden field draws nothing and leaves the painter
+// (CardTextLayout); nothing is clipped. The cost follows what the card
+// shows, not the length of the text. A hidden field draws nothing and leaves the painter
 // as it was.
 void PrintFieldAt(QPainter& g, int x0, int y0, const QString& text, const CardFieldData& field);
 

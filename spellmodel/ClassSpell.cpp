@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -392,6 +393,7 @@ void ClassSpell::ParseLines()
             break;
         }
     }
+    FinishClassList();
 }
 
 void ClassSpell::ParseSchoolLine(QByteArrayView value)
@@ -402,8 +404,47 @@ void ClassSpell::ParseSchoolLine(QByteArrayView value)
     descriptorText = enclosed(value, '[', ']').value_or(QByteArrayView());
 }
 
+// What the class list needs besides level once a block has two or more
+// Level lines, and level's index once it holds many classes.
+struct ClassSpell::ClassList
+{
+    // The number of entries of the class list up to and including each Level
+    // line, from the first on; filled once a second line comes.
+    std::vector<qsizetype> ends;
+    // A spelling that class `cls` (its index in level) had right after Level
+    // line `line` and that a later line replaced. Recorded in line order,
+    // then ordered by class (keeping line order) when the parse ends, so the
+    // first record of a class from a given line on holds its spelling then.
+    struct Respelling
+    {
+        qsizetype cls = 0;
+        qsizetype line = 0;
+        QString spelling;
+    };
+    std::vector<Respelling> respellings;
+    // level's index by class number, kept once level holds more than
+    // kIndexedFrom classes.
+    QHash<int, qsizetype> byFold;
+};
+
+namespace {
+
+// Up to this many classes, a record finds a class by walking level.
+constexpr qsizetype kIndexedFrom = 16;
+
+} // namespace
+
+ClassSpell::ClassList& ClassSpell::ClassListData()
+{
+    if (!charClasses)
+        charClasses = std::make_unique<ClassList>();
+    return *charClasses;
+}
+
 qsizetype ClassSpell::FindLevel(int fold) const
 {
+    if (charClasses && !charClasses->byFold.isEmpty())
+        return charClasses->byFold.value(fold, -1);
     for (qsizetype i = 0; i < level.size(); ++i) {
         if (level.at(i).fold == fold)
             return i;
@@ -424,12 +465,10 @@ qsizetype ClassSpell::FindLevel(const QString& cls) const
 
 void ClassSpell::ParseLevel(QByteArrayView value)
 {
-    // The class list after a first Level line is the level table's classes;
-    // it is written out only when a second Level line comes.
-    if (levelLines == 1) {
-        for (const ClassLevel& entry : std::as_const(level))
-            charClasses.append(entry.cls);
-    }
+    // The classes that the previous Level line's entries of the class list
+    // hold: a new spelling of one of them is recorded before it replaces
+    // the old one.
+    const qsizetype listed = level.size();
     QVarLengthArray<char, 256> buffer;
     const QByteArrayView v = withoutBlanks(value, buffer);
 
@@ -447,17 +486,30 @@ void ClassSpell::ParseLevel(QByteArrayView value)
         const bool hasDigit = firstDigit < item.size();
         const int number = hasDigit ? leadingNumber(item.sliced(firstDigit)) : 0;
 
-        const auto add = [this, number](QByteArrayView written) {
+        const auto add = [this, number, listed](QByteArrayView written) {
             // An item without a class ("see text", an empty item) adds nothing.
             if (written.isEmpty())
                 return;
             const ClassName& name = classFor(written);
             // A class named again takes the new level (and spelling).
             const qsizetype known = FindLevel(name.fold);
-            if (known >= 0)
-                level[known] = ClassLevel{name.cls, number, name.fold};
-            else
-                level.append(ClassLevel{name.cls, number, name.fold});
+            if (known >= 0) {
+                ClassLevel& entry = level[known];
+                if (known < listed && entry.cls != name.cls)
+                    ClassListData().respellings.push_back({known, levelLines - 1, entry.cls});
+                entry = ClassLevel{name.cls, number, name.fold};
+                return;
+            }
+            level.append(ClassLevel{name.cls, number, name.fold});
+            if (level.size() > kIndexedFrom) {
+                QHash<int, qsizetype>& byFold = ClassListData().byFold;
+                if (byFold.isEmpty()) {
+                    for (qsizetype i = 0; i < level.size(); ++i)
+                        byFold.insert(level.at(i).fold, i);
+                } else {
+                    byFold.insert(name.fold, level.size() - 1);
+                }
+            }
         };
         const qsizetype slash = item.indexOf('/');
         if (slash >= 0) {
@@ -475,21 +527,56 @@ void ClassSpell::ParseLevel(QByteArrayView value)
             add(item.first(firstDigit));
         }
     }
-    level.squeeze();
+    // After a single Level line the class list is level's classes; from the
+    // second on, the count after each line is kept.
     if (++levelLines > 1) {
-        for (const ClassLevel& entry : std::as_const(level))
-            charClasses.append(entry.cls);
+        std::vector<qsizetype>& ends = ClassListData().ends;
+        if (ends.empty())
+            ends.push_back(listed);
+        ends.push_back(ends.back() + level.size());
     }
+}
+
+void ClassSpell::FinishClassList()
+{
+    level.squeeze();
+    if (!charClasses)
+        return;
+    std::vector<ClassList::Respelling>& respellings = charClasses->respellings;
+    std::stable_sort(respellings.begin(), respellings.end(),
+                     [](const ClassList::Respelling& a, const ClassList::Respelling& b) { return a.cls < b.cls; });
+    respellings.shrink_to_fit();
+    charClasses->ends.shrink_to_fit();
 }
 
 qsizetype ClassSpell::ClassCount() const
 {
-    return levelLines == 1 ? level.size() : charClasses.size();
+    if (levelLines <= 1)
+        return levelLines == 1 ? level.size() : 0;
+    return charClasses->ends.back();
+}
+
+const QString& ClassSpell::ClassSpelling(qsizetype k, qsizetype line) const
+{
+    if (charClasses) {
+        const std::vector<ClassList::Respelling>& respellings = charClasses->respellings;
+        const auto later = std::lower_bound(respellings.begin(), respellings.end(), std::pair(k, line),
+                                            [](const ClassList::Respelling& r, std::pair<qsizetype, qsizetype> at) {
+                                                return r.cls != at.first ? r.cls < at.first : r.line < at.second;
+                                            });
+        if (later != respellings.end() && later->cls == k)
+            return later->spelling;
+    }
+    return level.at(k).cls;
 }
 
 const QString& ClassSpell::ClassAt(qsizetype i) const
 {
-    return levelLines == 1 ? level.at(i).cls : charClasses.at(i);
+    if (levelLines <= 1)
+        return level.at(i).cls;
+    const std::vector<qsizetype>& ends = charClasses->ends;
+    const qsizetype line = std::upper_bound(ends.begin(), ends.end(), i) - ends.begin();
+    return ClassSpelling(i - (line > 0 ? ends[size_t(line - 1)] : 0), line);
 }
 
 void ClassSpell::ParseComp(QByteArrayView value)
@@ -641,7 +728,7 @@ bool ClassSpell::Complete()
     // emptied first, so the record ends exactly as a first parse would.
     otherLinesFrom = 1;
     inheritsDescription = false;
-    charClasses.clear();
+    charClasses.reset();
     level.clear();
     levelLines = 0;
     asLineCount = 0;
@@ -786,10 +873,25 @@ QString ClassSpell::GetAllLevels(const QString& sep) const
 QString ClassSpell::GetCharClass(int i) const
 {
     if (i == -1) {
-        QStringList all;
-        for (qsizetype j = 0; j < ClassCount(); ++j)
-            all.append(ClassAt(j));
-        return all.join(u';');
+        QString all;
+        const auto append = [&all](const QString& cls) {
+            if (!all.isEmpty())
+                all += u';';
+            all += cls;
+        };
+        if (levelLines == 1) {
+            for (const ClassLevel& entry : level)
+                append(entry.cls);
+        } else if (levelLines > 1) {
+            qsizetype begin = 0;
+            for (size_t line = 0; line < charClasses->ends.size(); ++line) {
+                const qsizetype end = charClasses->ends[line];
+                for (qsizetype k = 0; k < end - begin; ++k)
+                    append(ClassSpelling(k, qsizetype(line)));
+                begin = end;
+            }
+        }
+        return all;
     }
     if (i < 0 || i >= ClassCount())
         return QString();
@@ -798,13 +900,26 @@ QString ClassSpell::GetCharClass(int i) const
 
 int ClassSpell::GetCharClassCount() const
 {
-    return int(ClassCount());
+    return int(std::min<qsizetype>(ClassCount(), std::numeric_limits<int>::max()));
 }
 
 void ClassSpell::GetCharClassesByDict(CaseDict<int>& d) const
 {
-    for (qsizetype i = 0; i < ClassCount(); ++i)
-        d.insert(ClassAt(i), 0);
+    // Entering the class list's entries in turn enters each class where it
+    // first comes, which is level's order, and leaves it with the last
+    // spelling, which is level's: the same as entering level's classes once.
+    for (const ClassLevel& entry : level)
+        d.insert(entry.cls, 0);
+}
+
+qsizetype ClassSpell::NamedClassCount() const
+{
+    return level.size();
+}
+
+const QString& ClassSpell::NamedClass(qsizetype i) const
+{
+    return level.at(i).cls;
 }
 
 bool ClassSpell::HasClass(const QString& cls) const

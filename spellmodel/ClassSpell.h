@@ -72,12 +72,21 @@ public:
     virtual QString GetOther(QStringList& lines, const QString& sep) const;
     // "Clr 2, Wiz 3" for sep ","; "" for no class.
     virtual QString GetAllLevels(const QString& sep) const;
-    // Entry i of the class list; all entries joined with ";" for -1; "" for
-    // any other index.
+    // The class list: after each Level line, every class the record has by
+    // then, as spelled at that moment, so a class counts once for every
+    // Level line from the one that first names it on. Entry i of that list;
+    // all entries joined with ";" for -1; "" for any other index.
     virtual QString GetCharClass(int i) const;
+    // The number of entries of the class list (at most the largest int).
     virtual int GetCharClassCount() const;
-    // Sets d[cls] = 0 for every class the record names.
+    // Sets d[cls] = 0 for every class the record names, as entering every
+    // entry of the class list in turn would.
     virtual void GetCharClassesByDict(CaseDict<int>& d) const;
+    // The classes the record names, each once, in order of first mention and
+    // spelled as the last Level line spelled them: what GetCharClassesByDict
+    // enters, without a dictionary.
+    qsizetype NamedClassCount() const;
+    const QString& NamedClass(qsizetype i) const;
     // True for "None" (any case), otherwise whether the record has the class.
     virtual bool HasClass(const QString& cls) const;
     virtual int GetXP() const;
@@ -199,10 +208,15 @@ protected:
     // and time in proportion to the chain, not to its square.
     int otherLinesFrom = 1;
     bool inheritsDescription = false;
-    // The classes after each Level line, while there have been two or more;
-    // after a single one, they are those of level (see ClassAt).
-    QStringList charClasses;
+    // The Level lines parsed so far, and what the class list needs besides
+    // level (see ClassList), made once a second Level line comes or level
+    // grows long. level only grows while a block is parsed, so the class list
+    // is held as the number of classes after each line and the few earlier
+    // spellings that later lines replaced: room in proportion to the lines,
+    // however many there are.
     int levelLines = 0;
+    struct ClassList;
+    std::unique_ptr<ClassList> charClasses;
     QByteArrayView XPLine;
     QByteArrayView target;
     QByteArrayView area;
@@ -227,6 +241,13 @@ private:
     // The class list: a class for each class of level after each Level line.
     qsizetype ClassCount() const;
     const QString& ClassAt(qsizetype i) const;
+    // The spelling of level's class k right after Level line `line` (0 is
+    // the first).
+    const QString& ClassSpelling(qsizetype k, qsizetype line) const;
+    ClassList& ClassListData();
+    // Ends a parse: the class list's earlier spellings put in order, spare
+    // room given back.
+    void FinishClassList();
 
     // The value of the block's last "As" line, which decides whether the
     // record is complete, and how many "As" lines the block has.

@@ -75,10 +75,11 @@ void GatherClasses()
     registry.clear();
 
     // Entering every class of every record, in the table's order, as each
-    // record's GetCharClassesByDict would. The records share one copy of each
-    // class name, so a copy is entered only the first time it comes and when
-    // another spelling of the same name came in between (the registry keeps
-    // the last spelling); entering it again would change nothing.
+    // record's GetCharClassesByDict would: each class a record names once,
+    // however many of its Level lines name it. The records share one copy of
+    // each class name, so a copy is entered only the first time it comes and
+    // when another spelling of the same name came in between (the registry
+    // keeps the last spelling); entering it again would change nothing.
     struct Held
     {
         QString name; // kept, so that no other text takes its place in memory
@@ -89,9 +90,9 @@ void GatherClasses()
     std::vector<const QChar*> lastEntered;        // by number: the copy entered last
     for (const auto& entry : s.spellObjects) {
         const ClassSpell& record = *entry.value;
-        const int count = record.GetCharClassCount();
-        for (int i = 0; i < count; ++i) {
-            const QString cls = record.GetCharClass(i);
+        const qsizetype count = record.NamedClassCount();
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString& cls = record.NamedClass(i);
             auto known = held.find(cls.constData());
             if (known == held.end() || known->second.name.size() != cls.size()) {
                 const int* number = folds.find(cls);

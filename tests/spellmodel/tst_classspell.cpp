@@ -5,6 +5,8 @@
 
 #include "OrvaneTestMain.h"
 
+#include <QElapsedTimer>
+
 #include <limits>
 
 using namespace SpellListModule;
@@ -41,6 +43,45 @@ QString summary(const ClassSpell& s)
                        s.GetST(),          s.GetSR(),           QString::number(s.GetXP()),
                        s.GetXPString(),    other(s).join("|"),  s.GetCharClass(-1)}
         .join(u'#');
+}
+
+// The class list read the slow way, straight from its rule: after each
+// Level line, every class of the level table as the block up to that line
+// leaves it (GetAllLevels), one entry each.
+QStringList classListLineByLine(const QStringList& lines)
+{
+    QStringList entries;
+    for (qsizetype last = 1; last < lines.size(); ++last) {
+        const QString& line = lines.at(last);
+        if (!line.startsWith("Level:", Qt::CaseInsensitive) && !line.startsWith("Lvl:", Qt::CaseInsensitive))
+            continue;
+        const QString levels = ClassSpell(lines.first(last + 1)).GetAllLevels(",");
+        if (levels.isEmpty())
+            continue;
+        // "Clr 2, Wiz 3": class names hold no blanks.
+        for (const QString& item : levels.split(", "))
+            entries.append(item.left(item.lastIndexOf(u' ')));
+    }
+    return entries;
+}
+
+// A class name of its own for each i below 26^3, made of letters only, since
+// a digit ends a class name: "Caaa", "Caab" and so on.
+QString className(int i)
+{
+    QString name = QStringLiteral("C");
+    for (int d = 26 * 26; d > 0; d /= 26)
+        name += QChar(u'a' + (i / d) % 26);
+    return name;
+}
+
+// Every class entered into a dictionary in turn.
+QStringList enteredInTurn(const QStringList& entries)
+{
+    CaseDict<int> d;
+    for (const QString& cls : entries)
+        d.insert(cls, 0);
+    return d.keys();
 }
 
 } // namespace
@@ -304,6 +345,88 @@ private slots:
         QCOMPARE(registry.size(), 2);
         QCOMPARE(registry.value("Clr"), 0);
         QCOMPARE(registry.value("wiz"), 0);
+    }
+
+    void classList_isEveryClassAfterEveryLevelLine_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("no Level line") << "Range: Touch";
+        QTest::newRow("one line") << "Level: Clr 2, Sor/Wiz 3";
+        QTest::newRow("a new class on each line") << "Level: Clr 1\nLevel: Wiz 2\nLvl: Drd 3";
+        QTest::newRow("a class named again later") << "Level: Clr 1, Wiz 1\nLevel: Drd 2\nLevel: Clr 4";
+        QTest::newRow("respelled on a later line") << "Level: clr 1, Wiz 1\nLevel: Drd 2\nLevel: CLR 3\nLevel: Pal 1";
+        QTest::newRow("respelled twice on one line") << "Level: clr 1\nLevel: Clr 2, CLR 3, cLr 4\nLevel: Wiz 1";
+        QTest::newRow("respelled and back") << "Level: clr 1\nLevel: Clr 1, clr 2\nLevel: Wiz 1\nLevel: CLR 5";
+        QTest::newRow("new, then respelled on its own line") << "Level: Wiz 1\nLevel: clr 1, Clr 2\nLevel: Drd 1";
+        QTest::newRow("long form, then short form") << "Level: Cleric 1\nLevel: clr 2\nLevel: Druid 3";
+        QTest::newRow("lines without a class between") << "Level: see text\nLevel: Clr 1\nLevel:\nLevel: Wiz 2";
+        QTest::newRow("among other lines") << "Level: Clr 1\nRange: Touch\nLevel: Wiz 2\nA line.\nLvl: clr 3";
+
+        // More classes than a record walks through one by one.
+        QStringList many;
+        for (int i = 0; i < 30; ++i)
+            many.append(className(i) + " 1");
+        QTest::newRow("many classes, some respelled")
+            << "Level: " + many.join(", ") + "\nLevel: " + className(3).toUpper() + " 2, " + className(30) + " 1\nLevel: "
+                   + className(5).toLower() + " 3, " + className(29).toUpper() + " 1\nLevel: " + className(3) + " 4";
+    }
+    void classList_isEveryClassAfterEveryLevelLine()
+    {
+        QFETCH(QString, lines);
+        const QStringList block = ("Spell\n" + lines).split(u'\n');
+        const QStringList expected = classListLineByLine(block);
+
+        // As parsed, and once more after completing an "As" reference that
+        // the block's last line waits for (the block is parsed again).
+        const auto record = file(block.join(u'\n'));
+        const auto waiting = file(block.join(u'\n').replace("Spell\n", "Waiting\n") + "\nAs: Later");
+        file("Later\nRange: Touch");
+        QVERIFY(waiting->Complete());
+        for (const auto& s : {record, waiting}) {
+            QCOMPARE(s->GetCharClassCount(), int(expected.size()));
+            for (int i = 0; i < expected.size(); ++i)
+                QCOMPARE(s->GetCharClass(i), expected.at(i));
+            QCOMPARE(s->GetCharClass(-1), expected.join(u';'));
+            for (int i : {-2, int(expected.size()), int(expected.size()) + 1})
+                QCOMPARE(s->GetCharClass(i), "");
+
+            CaseDict<int> d;
+            s->GetCharClassesByDict(d);
+            QCOMPARE(d.keys(), enteredInTurn(expected));
+        }
+    }
+
+    // A block may hold any number of Level lines: each one adds an entry
+    // for every class so far, yet the record takes room and time in
+    // proportion to its lines. Kept as a list of entries, these 12,000 lines
+    // took 1.7 GB and eleven seconds.
+    void classList_manyLevelLines_costsInProportionToTheLines()
+    {
+        constexpr int kLines = 12000;
+        QStringList block{"Spell"};
+        for (int i = 0; i < kLines; ++i)
+            block.append("Level: " + className(i) + " 1");
+
+        QElapsedTimer clock;
+        clock.start();
+        const ClassSpell s(block);
+        CaseDict<int> d;
+        s.GetCharClassesByDict(d);
+        const qint64 elapsed = clock.elapsed();
+
+        // Line j (from 0) adds the classes 0 to j.
+        const qint64 entries = qint64(kLines) * (kLines + 1) / 2;
+        QCOMPARE(qint64(s.GetCharClassCount()), entries);
+        for (int j : {0, 1, 2, 4567, kLines - 1}) {
+            const qint64 first = qint64(j) * (j + 1) / 2;
+            QCOMPARE(s.GetCharClass(int(first)), className(0));
+            QCOMPARE(s.GetCharClass(int(first + j / 2)), className(j / 2));
+            QCOMPARE(s.GetCharClass(int(first + j)), className(j));
+        }
+        QCOMPARE(s.GetCharClass(int(entries)), "");
+        QCOMPARE(d.size(), kLines);
+        QCOMPARE(d.keys().constLast(), className(kLines - 1));
+        QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     }
 
     // ---- Components -------------------------------------------------------

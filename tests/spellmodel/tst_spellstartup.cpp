@@ -172,6 +172,28 @@ private slots:
         QVERIFY(CharClassRegistry()->contains("WIZ"));
     }
 
+    // The registry holds what entering every entry of every record's class
+    // list would leave, record by record in the table's order: each class
+    // where it first came, spelled as it was entered last.
+    void classRegistry_isEveryClassListEnteredInTurn()
+    {
+        m_folder->write("all.txt", ":\nA\nLevel: clr 1, Wiz 2\nLevel: Drd 1\nLevel: CLR 3\n"
+                                   ":\nB\nLevel: Pal 1\nLevel: wiz 2, Clr 1\n"
+                                   ":\nC\nLevel: Brd 2\nLevel: DRD 3\nLevel: Drd 4, Asn 1\n"
+                                   ":\nD\nLevel: see text\n"
+                                   ":\nE\nLvl: pal 1\n");
+        QCOMPARE(Init(), 0);
+        CaseDict<int> expected;
+        for (const QString& name : QStringList{"A", "B", "C", "D", "E"}) {
+            const std::shared_ptr<ClassSpell> spell = GetSpell(name);
+            QVERIFY(spell);
+            for (int i = 0; i < spell->GetCharClassCount(); ++i)
+                expected.insert(spell->GetCharClass(i), 0);
+        }
+        QCOMPARE(classes(), expected.keys());
+        QCOMPARE(classes(), (QStringList{"Clr", "wiz", "Drd", "pal", "Brd", "Asn"}));
+    }
+
     void autoLoads_loadEachFileInOrderAndGather()
     {
         m_folder->write("all.txt", ":\nBase\nAs: Late\n");
