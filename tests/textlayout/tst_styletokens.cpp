@@ -324,9 +324,9 @@ private slots:
         QTest::newRow("fonts as written") << ":font=Courier New:x:FONT=Courier:y:font=:z"
                                           << "x{12,'Courier New'}y{12,'Courier'}z{12,''}";
         QTest::newRow("protected colon is no colon") << "Range\u00BF" << "Range:{12,'Helvetica'}";
-        QTest::newRow("unclosed colon ends the scan") << "see:sz=12 here" << "see{12,'Helvetica'}:sz=12 here{rest}";
+        QTest::newRow("an unclosed colon keeps the rest unstyled") << "see:sz=12 here" << "see{12,'Helvetica'}:sz=12 here{rest}";
         QTest::newRow("protected colon cannot close a run") << ":sz=12 Range\u00BF" << ":sz=12 Range:{rest}";
-        QTest::newRow("spell text colon takes the text to the next")
+        QTest::newRow("a stray colon takes the text to the next")
             << "a:B:b:c" << "a{12,'Helvetica'}b{B,12,'Helvetica'}:c{rest}";
         QTest::newRow("tokens across lines") << "one:B\rtwo:three" << "onethree{12,'Helvetica'}";
     }
