@@ -1,8 +1,9 @@
 // The text layout run over a synthetic spell list, plain and styled, and the
-// RTF export of its styled output, against the floor of a run in one run:
-// the bare work (every spell's template filled into one string, no window)
-// and putting the laid-out text, plain or styled, into a text document by
-// itself.
+// RTF export of its styled output, against the parts of a run timed alone in
+// the same run: the bare work (every spell's template filled into one
+// string, no window) and putting the laid-out text, plain or styled, into a
+// text document by itself. The parts added up are no floor: a run does them
+// together, and can take less.
 //
 //   build/bench/bench_layout                        # 5,000 and 100,000 spells
 //   build/bench/bench_layout --sizes=5000
@@ -181,7 +182,7 @@ Row medianOf(const QList<Row>& rounds)
 void printRows(const QList<Row>& rows)
 {
     std::printf("%-8s %9s %9s %13s %9s %9s %9s %13s %13s\n", "spells", "bare ms", "doc ms", "styled doc ms",
-                "plain ms", "styled ms", "RTF ms", "styled/plain", "plain/floor");
+                "plain ms", "styled ms", "RTF ms", "styled/plain", "plain/parts");
     for (const Row& r : rows)
         std::printf("%-8d %9.1f %9.1f %13.1f %9.1f %9.1f %9.1f %13.2f %13.2f\n", r.n, r.bare, r.document,
                     r.styledDocument, r.plain, r.styled, r.rtf, r.plain > 0 ? r.styled / r.plain : 0.0,
