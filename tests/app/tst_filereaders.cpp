@@ -12,6 +12,7 @@
 #include "spellmodel/SpellListModule.h"
 #include "textlayout/LayoutFormatFile.h"
 
+#include "BoundSocket.h"
 #include "OrvaneTestMain.h"
 
 #include <QElapsedTimer>
@@ -21,14 +22,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -120,7 +119,7 @@ class TestFileReaders : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    int m_socket = -1;
+    std::unique_ptr<orvane_test::BoundSocket> m_socket;
 
     // A place of the given kind in the temporary folder.
     QString make(const QString& kind)
@@ -132,14 +131,8 @@ class TestFileReaders : public QObject
             if (::mkfifo(native.constData(), 0600) != 0)
                 qFatal("cannot make a named pipe");
         } else if (kind == "socket") {
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            if (size_t(native.size()) >= sizeof address.sun_path)
-                qFatal("socket path too long");
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-                || ::listen(m_socket, 1) != 0)
+            m_socket = std::make_unique<orvane_test::BoundSocket>(path);
+            if (!m_socket->isBound())
                 qFatal("cannot make a socket");
         } else if (kind == "link to /dev/zero") {
             if (!QFile::link(QStringLiteral("/dev/zero"), path))
@@ -220,9 +213,7 @@ private slots:
     void cleanup()
     {
         SpellListModule::ResetForTesting();
-        if (m_socket >= 0)
-            ::close(m_socket);
-        m_socket = -1;
+        m_socket.reset();
     }
 
     // A pipe, a socket, a device or a file too large to read is a file that

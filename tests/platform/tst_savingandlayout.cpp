@@ -2,6 +2,7 @@
 #include "platform/PageSetupString.h"
 #include "platform/SafeFileWriter.h"
 
+#include "BoundSocket.h"
 #include "FileSizeLimit.h"
 #include "OrvaneTestMain.h"
 
@@ -11,9 +12,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -186,18 +185,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("s");
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray native = QFile::encodeName(path);
-        QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-        qstrcpy(address.sun_path, native.constData());
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         QString error;
-        const bool ok
-            = SafeFileWriter::save(path, [](QIODevice& d) { return SafeFileWriter::writeText(d, "x"); }, &error);
-        ::close(fd);
+        bool ok = false;
+        {
+            const orvane_test::BoundSocket socket(path);
+            QVERIFY(socket.isBound());
+            ok = SafeFileWriter::save(path, [](QIODevice& d) { return SafeFileWriter::writeText(d, "x"); }, &error);
+        }
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
         QCOMPARE(KindOf(path), mode_t(S_IFSOCK));
