@@ -27,11 +27,6 @@ void setError(QString* errorText, const QString& text)
         *errorText = text;
 }
 
-QString outOfMemory()
-{
-    return QStringLiteral("There is not enough memory to read the file.");
-}
-
 QString tooLarge()
 {
     return QStringLiteral("The file is larger than %1 GiB, the most that is read.").arg(kMaxFileSize >> 30);
@@ -257,6 +252,11 @@ QString lineTextKeepingMark(QByteArrayView utf8)
     return keepMark.decode(utf8);
 }
 
+QString notEnoughMemory()
+{
+    return QStringLiteral("There is not enough memory to read the file.");
+}
+
 bool readAll(QFile& in, QByteArray& bytes, QString* errorText)
 {
     bytes.clear();
@@ -298,7 +298,7 @@ bool readAll(QFile& in, QByteArray& bytes, QString* errorText)
         return true;
     } catch (const std::bad_alloc&) {
         bytes = QByteArray();
-        setError(errorText, outOfMemory());
+        setError(errorText, notEnoughMemory());
         return false;
     }
 }
@@ -371,7 +371,7 @@ bool readLines(const QString& path, QStringList& lines, QString* errorText)
         lines = decodeLines(bytes);
     } catch (const std::bad_alloc&) {
         lines.clear();
-        setError(errorText, outOfMemory());
+        setError(errorText, notEnoughMemory());
         return false;
     }
     return true;

@@ -32,6 +32,10 @@ inline constexpr qint64 kMaxFileSize = qint64(1) << 30;
 // given, when the file is refused or cannot be opened.
 bool openRegularFile(QFile& file, const QString& path, QString* errorText = nullptr);
 
+// The reason the readers give when memory runs out while a file is read or
+// decoded.
+QString notEnoughMemory();
+
 // The whole content of the file at path, opened by openRegularFile and read
 // by readAll. False, with a reason in errorText, when it cannot be read.
 bool readFile(const QString& path, QByteArray& bytes, QString* errorText = nullptr);

@@ -43,7 +43,7 @@ bool Read(const QString& path, Parts& parts, QString* errorText)
         parts = std::move(read);
     } catch (const std::bad_alloc&) {
         if (errorText)
-            *errorText = QStringLiteral("There is not enough memory to read the file.");
+            *errorText = TextFileReader::notEnoughMemory();
         return false;
     }
     return true;

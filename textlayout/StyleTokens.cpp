@@ -93,9 +93,10 @@ void scan(const Source& laidOut, TextFn text, TokenFn token, RestFn rest)
         chunk.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
             const QStringView piece = stretch.text;
             if (stretch.origin == Origin::Value) {
+                // A value is never empty.
                 if (isOpen)
                     open.AppendValue(piece);
-                else if (!piece.isEmpty())
+                else
                     text(piece, Origin::Value);
             } else {
                 const qsizetype n = piece.size();
@@ -287,12 +288,6 @@ void RemoveStyledStuff(const Source& laidOut, const Keep& keep)
     // all; it stays if none comes.
     LaidOutText run;
     bool inRun = false;
-    const auto keepRun = [&] {
-        run.ForEachStretch([&](const LaidOutText::Stretch& stretch) {
-            if (!stretch.text.isEmpty())
-                keep(stretch.text, stretch.origin);
-        });
-    };
     const auto templatePiece = [&](QStringView piece) {
         const qsizetype n = piece.size();
         qsizetype p = 0;
@@ -393,14 +388,15 @@ void RemoveStyledStuff(const Source& laidOut, const Keep& keep)
     // A run that no colon closes, or a colon at the very end that begins no
     // token: either stays as it is.
     if (inRun)
-        keepRun();
+        run.ForEachStretch([&](const LaidOutText::Stretch& stretch) { keep(stretch.text, stretch.origin); });
     else if (!held.isEmpty())
         keep(QStringView(held), Origin::Template);
 }
 
 QString RestoreColons(QString text)
 {
-    return text.replace(QChar(LayoutTemplate::kProtectedColon), QChar(u':'));
+    RestoreColons(text, 0);
+    return text;
 }
 
 void RestoreColons(QString& text, qsizetype from)
