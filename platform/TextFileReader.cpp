@@ -112,8 +112,14 @@ std::optional<QString> decodeUtf16(QByteArrayView bytes, QStringDecoder::Flags f
         encoding = QStringDecoder::Utf16BE;
     else
         return std::nullopt;
+    // The odd byte at the end, if any, is left to us: the decoder drops it
+    // when no whole character comes before it.
+    const QByteArrayView units = bytes.sliced(2);
+    const bool oddByte = units.size() % 2 != 0;
     QStringDecoder decoder(encoding, flags);
-    QString text = decoder.decode(bytes.sliced(2));
+    QString text = decoder.decode(units.first(units.size() - (oddByte ? 1 : 0)));
+    if (oddByte)
+        text.append(QChar::ReplacementCharacter);
     QChar* const data = text.data();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {

@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("UTF-16BE, surrogate pair") << Utf16(true, QStringLiteral("\U0001F702\n:")) << QStringList{QStringLiteral("\U0001F702"), ":"};
         QTest::newRow("UTF-16 mark only") << QByteArray("\xFF\xFE") << QStringList();
         QTest::newRow("UTF-16LE, odd byte at the end") << QByteArray("\xFF\xFE" "a\0\n\0b", 7) << QStringList{"a", QStringLiteral("\ufffd")};
+        QTest::newRow("UTF-16LE mark, then one byte") << QByteArray("\xFF\xFE" "A", 3) << QStringList{QStringLiteral("\ufffd")};
+        QTest::newRow("UTF-16BE mark, then one byte") << QByteArray("\xFE\xFF\0", 3) << QStringList{QStringLiteral("\ufffd")};
+        QTest::newRow("UTF-16BE, high surrogate, then odd byte") << QByteArray("\xFE\xFF\xD8\0\n", 5) << QStringList{QStringLiteral("\ufffd\ufffd")};
         QTest::newRow("UTF-16LE, unpaired surrogates") << Utf16(false, "a\nb", QByteArray("\x00\xD8", 2)) + QByteArray("\x00\xDC", 2)
                                                        << QStringList{QStringLiteral("\ufffda"), QStringLiteral("b\ufffd")};
         QTest::newRow("UTF-16BE, second mark dropped") << Utf16(true, QStringLiteral("\ufeffx")) << QStringList{"x"};
@@ -76,6 +79,25 @@ private slots:
         QVERIFY(TextFileReader::readLines(writeFile(bytes), got, &error));
         QCOMPARE(got, lines);
         QVERIFY(error.isEmpty());
+    }
+
+    // An odd byte at the end reads as U+FFFD whatever comes before it.
+    void decode_utf16OddByte_isReplacementCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LE, one byte") << QByteArray("\xFF\xFE" "A", 3) << QStringLiteral("\ufffd");
+        QTest::newRow("BE, one byte") << QByteArray("\xFE\xFF\0", 3) << QStringLiteral("\ufffd");
+        QTest::newRow("LE, after a character") << QByteArray("\xFF\xFE" "a\0b", 5) << QStringLiteral("a\ufffd");
+        QTest::newRow("BE, after a break") << QByteArray("\xFE\xFF\0\r\xD8", 5) << QStringLiteral("\r\ufffd");
+    }
+    void decode_utf16OddByte_isReplacementCharacter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TextFileReader::decode(bytes), text);
+        QCOMPARE(TextFileReader::decodeKeepingMark(bytes), text);
+        QCOMPARE(TextFileReader::decodeLines(bytes), TextFileReader::splitLines(text));
     }
 
     // Decoding line by line gives what decoding the whole text and then
