@@ -3,6 +3,7 @@
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 #include "textlayout/LaidOutText.h"
+#include "textlayout/LayoutTemplate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -154,7 +155,12 @@ int TemplateFiller::ValueFor(int step, const QString& separator)
     const auto it = m_sourceIndex.constFind(key);
     if (it != m_sourceIndex.cend())
         return it.value();
-    m_sources.push_back(Source{step, separator});
+    // A separator is the template's own text even where it stands in a
+    // value: its protected colon is a colon, which, inside the value, opens
+    // and closes no token.
+    QString shown = separator;
+    shown.replace(QChar(LayoutTemplate::kProtectedColon), u':');
+    m_sources.push_back(Source{step, separator, shown});
     return m_sourceIndex[key] = int(m_sources.size()) - 1;
 }
 
@@ -207,13 +213,13 @@ void TemplateFiller::FindPlaceholders(int step)
     m_pieces = std::move(pieces);
 }
 
-const QString& TemplateFiller::Value(int value, const ClassSpell& spell)
+const QString& TemplateFiller::Value(int value, const ClassSpell& spell, bool shown)
 {
     if (!m_fetched[value]) {
         const Source& source = m_sources[value];
         const Step& step = kSteps[source.step];
         m_values[value] = step.kind == Kind::Field || step.kind == Kind::Separator
-                              ? step.value(spell, source.separator)
+                              ? step.value(spell, shown ? source.shownSeparator : source.separator)
                               : QString(QLatin1StringView(step.fixed));
         m_fetched[value] = true;
     }
@@ -221,7 +227,7 @@ const QString& TemplateFiller::Value(int value, const ClassSpell& spell)
 }
 
 template <typename TextFn, typename ValueFn>
-void TemplateFiller::Fill(const std::shared_ptr<ClassSpell>& spell, TextFn text, ValueFn value)
+void TemplateFiller::Fill(const std::shared_ptr<ClassSpell>& spell, bool shown, TextFn text, ValueFn value)
 {
     if (m_empty || !spell)
         return;
@@ -230,19 +236,19 @@ void TemplateFiller::Fill(const std::shared_ptr<ClassSpell>& spell, TextFn text,
         if (piece.value < 0)
             text(QStringView(m_text).sliced(piece.start, piece.length));
         else
-            value(Value(piece.value, *spell));
+            value(Value(piece.value, *spell, shown));
     }
 }
 
 void TemplateFiller::FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell)
 {
     const auto append = [&out](QStringView text) { out.append(text); };
-    Fill(spell, append, append);
+    Fill(spell, false, append, append);
 }
 
 void TemplateFiller::FillInto(LaidOutText& out, const std::shared_ptr<ClassSpell>& spell)
 {
     Fill(
-        spell, [&out](QStringView text) { out.AppendTemplate(text); },
+        spell, true, [&out](QStringView text) { out.AppendTemplate(text); },
         [&out](QStringView value) { out.AppendValue(value); });
 }

@@ -23,7 +23,9 @@ public:
 
     // Appends the template filled with the spell's fields to out; nothing
     // for an empty template or no spell. Laid-out text keeps apart the
-    // template's text and the values put in.
+    // template's text and the values put in, and a separator's protected
+    // colon is a plain ":" there, part of the value; the plain string keeps
+    // the protected colon for the passes to turn back.
     void FillInto(QString& out, const std::shared_ptr<ClassSpell>& spell);
     void FillInto(LaidOutText& out, const std::shared_ptr<ClassSpell>& spell);
 
@@ -40,11 +42,14 @@ private:
     };
 
     // What a value is made of: a step of the filling and, for a separator
-    // step, the separator. Placeholders that take the same value share one.
+    // step, the separator, as the template's text has it and as laid-out
+    // text shows it (a protected colon there is the colon the user wrote).
+    // Placeholders that take the same value share one.
     struct Source
     {
         int step;
         QString separator;
+        QString shownSeparator;
     };
 
     // Splits every stretch of text of m_pieces at the placeholders of the
@@ -52,12 +57,13 @@ private:
     void FindPlaceholders(int step);
     // The value index for a step and a separator, made when it is new.
     int ValueFor(int step, const QString& separator);
-    // The value of a placeholder for the spell, fetched once per spell.
-    const QString& Value(int value, const ClassSpell& spell);
+    // The value of a placeholder for the spell, fetched once per spell,
+    // with the separator as laid-out text shows it when shown is set.
+    const QString& Value(int value, const ClassSpell& spell, bool shown);
     // Calls text(stretch) for each stretch of the template's text and
     // value(text) for each value, in order.
     template <typename TextFn, typename ValueFn>
-    void Fill(const std::shared_ptr<ClassSpell>& spell, TextFn text, ValueFn value);
+    void Fill(const std::shared_ptr<ClassSpell>& spell, bool shown, TextFn text, ValueFn value);
 
     bool m_empty;
     // The template after the steps that rewrite its own text (":::" and

@@ -255,9 +255,17 @@ private slots:
                 << styled << ":NAME: | :TRGT: | :RGE:"
                 << "Alpha | one creature: see text | 30 ft.\rBeta | you | Touch\rGamma | :B:x:/B: | Personal\r";
             QTest::addRow("%s: a label's colon", pass)
-                << styled << "Level: :LVL: :NAME:" << "Level: Wiz 1 Alpha\rLevel: Clr 2 Beta\rLevel: Drd 3 Gamma\r";
+                << styled << "Level: :LVL: :NAME:" << "Level: Wiz 1 Alpha\rLevel: Clr 2, Wiz 3 Beta\rLevel: Drd 3 Gamma\r";
             QTest::addRow("%s: tokens around values", pass)
-                << styled << ":B::NAME::/B: :sz=14::LVL:" << "Alpha Wiz 1\rBeta Clr 2\rGamma Drd 3\r";
+                << styled << ":B::NAME::/B: :sz=14::LVL:" << "Alpha Wiz 1\rBeta Clr 2, Wiz 3\rGamma Drd 3\r";
+            // A separator written as ":::" is the colon the user wrote; a
+            // spell's own "¿" stays as it is.
+            QTest::addRow("%s: a colon written as a separator", pass)
+                << styled << ":NAME:=:DSCL_::::|:LVL_::::"
+                << "Alpha=|Wiz 1\rBeta=Fire:Good|Clr 2: Wiz 3\rGamma=Sp\u00BFell:Air|Drd 3\r";
+            QTest::addRow("%s: separators within a size run and a token", pass)
+                << styled << ":sz=:DSCL_::::9::I::LVL_::::/I: :NAME:"
+                << "Wiz 1/I: Alpha\rClr 2: Wiz 3/I: Beta\rDrd 3/I: Gamma\r";
         }
     }
     void layout_colonsOfSpellsAndLabels_keepEachSpellWhole()
@@ -266,8 +274,9 @@ private slots:
         QFETCH(QString, tmpl);
         QFETCH(QString, expected);
         layouttest::LoadSpells(":\nAlpha\nSchool: Evocation\nLevel: Wiz 1\nRange: 30 ft.\nTarget: one creature: see text\n"
-                               ":\nBeta\nSchool: Abjuration\nLevel: Clr 2\nRange: Touch\nTarget: you\n"
-                               ":\nGamma\nSchool: Divination\nLevel: Drd 3\nRange: Personal\nTarget: :B:x:/B:\n");
+                               ":\nBeta\nSchool: Abjuration [Fire, Good]\nLevel: Clr 2, Wiz 3\nRange: Touch\nTarget: you\n"
+                               ":\nGamma\nSchool: Divination [Sp\u00BFell, Air]\nLevel: Drd 3\nRange: Personal\n"
+                               "Target: :B:x:/B:\n");
         layOut(tmpl, "", styled);
         QCOMPARE(Text(m_w->LayoutField()), expected);
     }
