@@ -16,8 +16,10 @@
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QSignalBlocker>
 
 #include <exception>
 
@@ -57,12 +59,22 @@ void CCLayoutWdw::ApplyDesign(const CardDesign& design)
         if (CCField* field = CCFieldFor(entry.key))
             field->SetData(entry.value);
     }
-    // The check boxes and the read-out of the selected field follow; the
-    // style controls, the free-text editor and the text a free-text field
-    // shows wait until a field is next selected.
+    // The check boxes, the read-out of the selected field, the free texts
+    // on the card and the free-text editor follow, so that typing edits the
+    // loaded text; the style controls wait until a field is next selected.
     ShowVisibilityInChecks();
-    if (m_selectedCC)
-        ShowPlaceAndSize(m_selectedCC);
+    for (int slot = 0; slot < kFreeTextCount; ++slot) {
+        if (CCField* field = CCFieldFor(QString::number(slot)))
+            field->SetShownText(field->Data().freeText);
+    }
+    if (!m_selectedCC)
+        return;
+    ShowPlaceAndSize(m_selectedCC);
+    if (const int slot = m_selectedCC->FreeTextSlot(); slot >= 0) {
+        // The text is stored already; the editor only shows it.
+        const QSignalBlocker block(GenericField());
+        ShowFreeTextInEditor(genericText(slot));
+    }
 }
 
 void CCLayoutWdw::SaveCCLayout(const QFileInfo& file)

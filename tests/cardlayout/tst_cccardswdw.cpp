@@ -200,8 +200,8 @@ private slots:
     }
 
     // After a load every check box shows whether its field is shown, so one
-    // click hides a field that the file showed; the selection, the style
-    // controls and the free-text editor stay as they were.
+    // click hides a field that the file showed; the selection and the style
+    // controls stay as they were.
     void load_checkBoxesShowWhichFieldsAreShown()
     {
         QTest::mouseClick(m_wdw->NameCheck(), Qt::LeftButton);
@@ -233,13 +233,10 @@ private slots:
         QCOMPARE(m_wdw->PositionLabel()->text(), QString("x=10 y=46"));
         QCOMPARE(m_wdw->SizeLabel()->text(), QString("w=80 h=16"));
 
-        // As the Part has it: the selection, the style controls, the editor
-        // and the text the field shows wait for the next selection.
+        // The selection and the style controls wait for the next selection.
         QCOMPARE(m_wdw->selectedCC(), lore);
         QVERIFY(!lore->Data().bold);
         QVERIFY(m_wdw->BoldCheck()->isChecked());
-        QCOMPARE(m_wdw->GenericField()->text(), QString("typed"));
-        QCOMPARE(lore->text(), QString("typed"));
         QCOMPARE(m_wdw->genericText(1), QString("Ward"));
 
         // One click hides a field the file showed, one shows a field it hid.
@@ -249,6 +246,49 @@ private slots:
         QVERIFY(!m_wdw->CCFieldFor("3")->Data().visible);
         QTest::mouseClick(m_wdw->NameCheck(), Qt::LeftButton);
         QVERIFY(m_wdw->CCFieldFor("name")->Data().visible);
+    }
+
+    // After a load the card shows every loaded free text, and the editor
+    // the selected field's, so that typing goes on from the loaded text.
+    void load_freeTextsShowOnTheCardAndInTheEditor()
+    {
+        QTest::mouseClick(m_wdw->GenericCheck(0), Qt::LeftButton);
+        QTest::mouseClick(m_wdw->GenericCheck(1), Qt::LeftButton);
+        CCField* first = m_wdw->CCFieldFor("0");
+        CCField* second = m_wdw->CCFieldFor("1");
+        CCField* third = m_wdw->CCFieldFor("2");
+        m_wdw->SelectedCC(second);
+        QTest::keyClicks(m_wdw->GenericField(), "Other1");
+        m_wdw->SelectedCC(first);
+        QTest::keyClicks(m_wdw->GenericField(), "Changed2");
+        QCOMPARE(first->text(), QString("Changed2"));
+        QCOMPARE(second->text(), QString("Other1"));
+
+        cardtest::WriteFile(path("texts.cclayout"), "0:top=134;left=20;visible;generic=ShortPasteMe;\r"
+                                                    "1:top=134;left=75;visible;generic=Loaded1;\r"
+                                                    "2:generic=Third;\r");
+        m_dialogs->expectOpenFile(QFileInfo(path("texts.cclayout")));
+        m_wdw->LoadBtn_Action();
+
+        QCOMPARE(first->text(), QString("ShortPasteMe"));
+        QCOMPARE(second->text(), QString("Loaded1"));
+        QCOMPARE(third->text(), QString("Third"));
+        QCOMPARE(m_wdw->GenericField()->text(), QString("ShortPasteMe"));
+        QCOMPARE(m_wdw->genericText(0), QString("ShortPasteMe"));
+
+        QTest::keyClicks(m_wdw->GenericField(), "X");
+        QCOMPARE(m_wdw->genericText(0), QString("ShortPasteMeX"));
+        QCOMPARE(first->text(), QString("ShortPasteMeX"));
+        QCOMPARE(m_wdw->genericText(1), QString("Loaded1"));
+
+        // With a spell field selected the editor is left as it stands.
+        m_wdw->SelectedCC(m_wdw->CCFieldFor("name"));
+        cardtest::WriteFile(path("again.cclayout"), "0:generic=Again;\r");
+        m_dialogs->expectOpenFile(QFileInfo(path("again.cclayout")));
+        m_wdw->LoadBtn_Action();
+        QCOMPARE(first->text(), QString("Again"));
+        QCOMPARE(m_wdw->GenericField()->text(), QString("ShortPasteMeX"));
+        QVERIFY(!m_wdw->GenericField()->isEnabled());
     }
 
     // What is typed into a free text is what the file keeps: a ";" never
