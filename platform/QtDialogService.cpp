@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -30,7 +32,9 @@ int runMessageBox(const QString& text, QMessageBox::StandardButtons buttons)
 // extensions ("notes.txt" becomes "notes.txt.cclayout"), and its checks are
 // made on that file: a folder of that name is opened rather than answered,
 // and a file of that name is replaced only when the user says so. A file
-// that merely has the name as typed is neither asked about nor touched.
+// that merely has the name as typed is neither asked about nor touched. The
+// chosen name is the one the name field shows; only an empty name field
+// leaves the choice to the row selected in the list.
 class SaveFileDialog : public QFileDialog
 {
 public:
@@ -58,6 +62,17 @@ public:
 
     void accept() override
     {
+        // The name field says which file is meant whenever it holds text.
+        // Typing selects the row of a file that the name passes through
+        // ("plain1" selects "plain1.txt"), and the row stays selected when
+        // the rest is typed while the field lacks the focus; Qt would answer
+        // that row. Without a selection, Qt answers the typed name, resolved
+        // against the dialog's folder.
+        const auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const auto* list = findChild<QListView*>(QStringLiteral("listView"));
+        if (nameEdit && !nameEdit->text().isEmpty() && list && list->selectionModel())
+            list->selectionModel()->clearSelection();
+
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && !QFileInfo(files.constFirst()).isDir()) {
             const QFileInfo file(m_type.withExtension(files.constFirst()));

@@ -84,20 +84,24 @@ Offer OpenDialogOffers(const FileType& type, int expectedCount)
 }
 
 // What the program's save dialog did when a name was typed into it and
-// Return pressed: the question it asked before replacing a file (if any, and
+// Return pressed: the questions it asked before replacing a file (each
 // answered with replace), whether it was still open afterwards (then it is
-// cancelled), and the file it answered.
+// cancelled), and the file it answered. When passedThrough is given, it is
+// typed first, as the start of the name, and the rest of the name comes
+// while the name field lacks the focus (as when the completion list holds
+// the keys).
 struct SaveRun
 {
-    QString question;
+    QStringList questions;
     bool stayedOpen = false;
     std::optional<QFileInfo> chosen;
 };
 
-SaveRun SaveDialogRun(const FileType& type, const QString& proposed, const QString& typed, bool replace)
+SaveRun SaveDialogRun(const FileType& type, const QString& proposed, const QString& typed, bool replace,
+                      const QString& passedThrough = QString())
 {
     SaveRun run;
-    QTimer::singleShot(0, [&run, typed, replace] {
+    QTimer::singleShot(0, [&run, typed, replace, passedThrough] {
         QFileDialog* dialog = ShownFileDialog();
         if (!dialog)
             return;
@@ -106,13 +110,18 @@ SaveRun SaveDialogRun(const FileType& type, const QString& proposed, const QStri
             dialog->reject();
             return;
         }
+        if (!passedThrough.isEmpty()) {
+            nameEdit->setText(passedThrough);
+            nameEdit->clearFocus();
+        }
         if (!typed.isEmpty())
             nameEdit->setText(typed);
+        // Every question is answered, however many come, so that a second
+        // one fails the test rather than hanging it.
         QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&run, &answer, replace] {
+        QObject::connect(&answer, &QTimer::timeout, [&run, replace] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                answer.stop();
-                run.question = box->text();
+                run.questions.append(box->text());
                 box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             }
         });
@@ -223,25 +232,31 @@ private slots:
         QTest::addColumn<bool>("replace");
         QTest::addColumn<QString>("askedAbout");
         QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("passedThrough");
         QTest::newRow("other extension, the full name exists")
             << 4 << "CCLayout" << QStringList{"notes.txt.cclayout"} << "notes.txt" << true
-            << "notes.txt.cclayout" << "notes.txt.cclayout";
+            << "notes.txt.cclayout" << "notes.txt.cclayout" << QString();
         QTest::newRow("other extension, the full name exists, not replaced")
             << 4 << "CCLayout" << QStringList{"notes.txt.cclayout"} << "notes.txt" << false
-            << "notes.txt.cclayout" << "";
+            << "notes.txt.cclayout" << "" << QString();
         QTest::newRow("other extension, only the typed name exists (a pipe)")
-            << 4 << "CCLayout" << QStringList{"save1.fifo"} << "save1.fifo" << true << "" << "save1.fifo.cclayout";
+            << 4 << "CCLayout" << QStringList{"save1.fifo"} << "save1.fifo" << true << "" << "save1.fifo.cclayout" << QString();
         QTest::newRow("other extension, a folder has the full name")
             << 4 << "CCLayout" << QStringList{"notes.txt", "notes.txt.cclayout/"} << "notes.txt" << true << ""
-            << "";
+            << "" << QString();
         QTest::newRow("no extension, the full name exists")
             << 4 << "CCLayout" << QStringList{"cards.cclayout"} << "cards" << true << "cards.cclayout"
-            << "cards.cclayout";
+            << "cards.cclayout" << QString();
         QTest::newRow("the extension in capitals")
             << 4 << "CCLayout" << QStringList{"Cards.CCLAYOUT"} << "Cards.CCLAYOUT" << true << "Cards.CCLAYOUT"
-            << "Cards.CCLAYOUT";
+            << "Cards.CCLAYOUT" << QString();
         QTest::newRow("the proposed name") << 1 << "SpellFormat" << QStringList{} << "" << true << ""
-                                           << "SpellFormat.splLyt";
+                                           << "SpellFormat.splLyt" << QString();
+        // Typing "plain1" selects the row of "plain1.cclayout"; the name
+        // field's text is still what is answered and asked about.
+        QTest::newRow("a row the name passed through")
+            << 4 << "CCLayout" << QStringList{"plain1.cclayout"} << "plain1s" << true << "" << "plain1s.cclayout"
+            << "plain1";
     }
     void saveDialog_asksAboutTheFileItAnswers()
     {
@@ -252,6 +267,7 @@ private slots:
         QFETCH(bool, replace);
         QFETCH(QString, askedAbout);
         QFETCH(QString, saved);
+        QFETCH(QString, passedThrough);
         StdFileTypes::_Initialize();
         const FileType* types[] = {&StdFileTypes::Text(), &StdFileTypes::OrvaneLayout(), &StdFileTypes::PlainText(),
                                    &StdFileTypes::RTF(), &StdFileTypes::CCLayout()};
@@ -271,16 +287,25 @@ private slots:
             }
         }
 
-        const SaveRun run = SaveDialogRun(*types[which], proposed, typed, replace);
+        const SaveRun run = SaveDialogRun(*types[which], proposed, typed, replace, passedThrough);
 
-        if (askedAbout.isEmpty())
-            QVERIFY2(run.question.isEmpty(), qPrintable(run.question));
-        else
-            QVERIFY2(run.question.startsWith(askedAbout + " already exists"), qPrintable(run.question));
+        const QString questions = run.questions.join(" | ");
+        if (askedAbout.isEmpty()) {
+            QVERIFY2(run.questions.isEmpty(), qPrintable(questions));
+        } else {
+            QCOMPARE(run.questions.size(), 1);
+            QVERIFY2(run.questions.constFirst().startsWith(askedAbout + " already exists"), qPrintable(questions));
+        }
         QCOMPARE(run.stayedOpen, saved.isEmpty());
         QCOMPARE(run.chosen.has_value(), !saved.isEmpty());
         if (run.chosen)
             QCOMPARE(run.chosen->absoluteFilePath(), documents.filePath(saved));
+        // The dialog itself writes nothing.
+        for (const QString& name : existing) {
+            QFile f(documents.filePath(name));
+            if (!name.endsWith('/') && !name.endsWith(".fifo") && f.open(QIODevice::ReadOnly))
+                QCOMPARE(f.readAll(), QByteArray("kept"));
+        }
     }
 };
 
