@@ -167,7 +167,7 @@ std::optional<QPageLayout> FailingDialogs::pageSetup()
     fail("page setup");
 }
 
-bool FailingDialogs::print(QPrinter&)
+bool FailingDialogs::print(QPrinter&, const PrintFileRefusal&)
 {
     fail("print dialog");
 }

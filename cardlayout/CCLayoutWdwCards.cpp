@@ -144,7 +144,12 @@ void CCLayoutWdw::PrintCC()
         if (const auto layout = PageSetupString::toPageLayout(pgInfo))
             printer.setPageLayout(*layout);
     }
-    if (!Dialogs().print(printer))
+    // A pipe, a socket or a disk device named as the PDF file is refused in
+    // the dialog, with the message of a print that could not be saved.
+    const auto refused = [](const QFileInfo& file, const QString& reason) {
+        return CCPrinting::NotSavedMessage(file.fileName(), false, reason);
+    };
+    if (!Dialogs().print(printer, refused))
         return;
     const QStringList names = slw ? slw->FilteredSpells() : QStringList();
     const CardDesign design = CurrentDesign();

@@ -50,7 +50,7 @@ public:
         unexpected = "page setup";
         return std::nullopt;
     }
-    bool print(QPrinter&) override
+    bool print(QPrinter&, const PrintFileRefusal&) override
     {
         unexpected = "print dialog";
         return false;

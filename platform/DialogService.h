@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class FileType;
@@ -46,13 +47,20 @@ public:
     // the confirmed page layout, or nothing on cancel.
     virtual std::optional<QPageLayout> pageSetup() = 0;
 
+    // The message shown when a print to a file names a file that it cannot
+    // go to, given that file and the reason.
+    using PrintFileRefusal = std::function<QString(const QFileInfo& file, const QString& reason)>;
+
     // The print dialog for printer; true when the user confirms printing.
     // What the user chose stays in printer: where the job goes, the page,
     // the range of pages (printRange and pageRanges, pages counted from 1)
     // and the copy count with its collation. The caller prints only the
     // pages of the range, and makes the copies where the printer does not
-    // make them itself (QPrinter::supportsMultipleCopies).
-    virtual bool print(QPrinter& printer) = 0;
+    // make them itself (QPrinter::supportsMultipleCopies). A print to a file
+    // that names a named pipe, a socket or a disk device is refused at once
+    // with refused's message (the reason alone without one), and the dialog
+    // stays open for another name.
+    virtual bool print(QPrinter& printer, const PrintFileRefusal& refused = PrintFileRefusal()) = 0;
 
     virtual void beep() = 0;
 

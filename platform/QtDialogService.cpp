@@ -1,11 +1,13 @@
 #include "platform/QtDialogService.h"
 
 #include "platform/FileType.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/StandardFolders.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -101,6 +103,58 @@ private:
     const ::FileType& m_type; // "::", as QFileDialog names a label FileType
 };
 
+// The print dialog. Confirming a print to a file, Qt's dialog checks the
+// file by opening it for writing; on a named pipe that open waits, with the
+// whole program, until a program reads from the pipe, and one that already
+// reads takes the check's close for the end of its input. Such a file, and
+// any other that a print cannot go to, is refused before that check, and
+// the dialog stays open for another name.
+class PrintDialog : public QPrintDialog
+{
+public:
+    PrintDialog(QPrinter* printer, const DialogService::PrintFileRefusal& refused)
+        : QPrintDialog(printer)
+        , m_refused(refused)
+    {
+        // The Print button (and Return) reach Qt's check through the button
+        // box's accepted signal; ours comes first, and passes it on.
+        auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!buttons)
+            return;
+        disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+        connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+            if (RefusesOutputFile())
+                return;
+            // Qt's check, which accepts the dialog when the file will do.
+            if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+                accept();
+        });
+    }
+
+private:
+    // Whether the job goes to a file that a print cannot go to; the user is
+    // then told why.
+    bool RefusesOutputFile()
+    {
+        // The output file's field is enabled while the job goes to a file,
+        // as Qt's own check tells.
+        const auto* fileName = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!fileName || !fileName->isEnabled() || fileName->text().isEmpty())
+            return false;
+        const QString path = fileName->text();
+        const QString reason = SafeFileWriter::refusedPrintTarget(path);
+        if (reason.isEmpty())
+            return false;
+        QMessageBox box(QMessageBox::Warning, windowTitle(), m_refused ? m_refused(QFileInfo(path), reason) : reason,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return true;
+    }
+
+    DialogService::PrintFileRefusal m_refused;
+};
+
 } // namespace
 
 void QtDialogService::showMessage(const QString& text)
@@ -150,9 +204,9 @@ std::optional<QPageLayout> QtDialogService::pageSetup()
     return printer.pageLayout();
 }
 
-bool QtDialogService::print(QPrinter& printer)
+bool QtDialogService::print(QPrinter& printer, const PrintFileRefusal& refused)
 {
-    QPrintDialog dialog(&printer);
+    PrintDialog dialog(&printer, refused);
     // The range of pages and the collation are offered, and left in the
     // printer for the caller to honour.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);

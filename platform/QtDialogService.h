@@ -12,7 +12,7 @@ public:
     std::optional<QFileInfo> chooseSaveFile(const FileType& type, const QString& defaultName) override;
     std::optional<QColor> chooseColour(const QString& prompt, const QColor& initial) override;
     std::optional<QPageLayout> pageSetup() override;
-    bool print(QPrinter& printer) override;
+    bool print(QPrinter& printer, const PrintFileRefusal& refused = PrintFileRefusal()) override;
     void beep() override;
     void openUrl(const QUrl& url) override;
 };

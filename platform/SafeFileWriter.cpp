@@ -267,6 +267,21 @@ bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QStr
     return false;
 }
 
+QString refusedPrintTarget(const QString& path)
+{
+    QString reason;
+    switch (TargetOf(QFile::encodeName(path), &reason)) {
+    case Target::File:
+    case Target::Device:
+        return QString();
+    case Target::Pipe:
+        return QStringLiteral("It is a named pipe: a print to a file goes only to a file or a device.");
+    case Target::Refused:
+        break;
+    }
+    return reason;
+}
+
 void ignoreFileSizeSignal()
 {
     struct sigaction ignore{};

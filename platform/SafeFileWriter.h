@@ -32,6 +32,13 @@ namespace SafeFileWriter {
 // failure, with a reason in errorText when it is given.
 bool save(const QString& path, const std::function<bool(QIODevice&)>& body, QString* errorText = nullptr);
 
+// Why a print to a file cannot go to path, for the print dialog to say
+// before its own check opens the file: a named pipe (that open would wait
+// for a program to read from it, or end the input of the one that does), a
+// socket or a disk device. Empty for what a save deals with itself: a
+// regular file, a folder, a character device or a file yet to be made.
+QString refusedPrintTarget(const QString& path);
+
 // How long a pipe or device may take no byte before the save gives up.
 inline constexpr int kStallSeconds = 3;
 

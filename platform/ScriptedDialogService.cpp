@@ -181,7 +181,7 @@ std::optional<QPageLayout> ScriptedDialogService::pageSetup()
     return e ? e->page : std::nullopt;
 }
 
-bool ScriptedDialogService::print(QPrinter& printer)
+bool ScriptedDialogService::print(QPrinter& printer, const PrintFileRefusal&)
 {
     const auto e = take(Kind::Print, QString());
     if (!e || !e->ok)

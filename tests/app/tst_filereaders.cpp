@@ -14,25 +14,20 @@
 
 #include "BoundSocket.h"
 #include "OrvaneTestMain.h"
+#include "PipeWatchdog.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 const QString kCardLoadFailed = QStringLiteral("Could not read the card layout file");
 
@@ -43,34 +38,6 @@ struct Outcome
     bool read = false;
     QString text;
 };
-
-// Runs read and gives whether it came back within a few seconds. A reader
-// still waiting then is released, so that the test fails instead of
-// hanging: a reader blocked in opening the named pipe at path counts as the
-// pipe's reader, so a writer's non-blocking open succeeds and ends the wait.
-template <typename Read>
-bool ReturnsAtOnce(const QString& path, Read read)
-{
-    std::atomic<bool> done{false};
-    std::atomic<bool> late{false};
-    const QByteArray native = QFile::encodeName(path);
-    std::thread watchdog([&] {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                late = true;
-                const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
-                    ::close(fd);
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-    });
-    read();
-    done = true;
-    watchdog.join();
-    return !late;
-}
 
 // Caps the address space of this process at what it takes now and a
 // margin, so that a large allocation fails as it does when memory runs out.
@@ -234,7 +201,7 @@ private slots:
         QFETCH(QString, kind);
         const QString path = make(kind);
         Outcome outcome{true, {}};
-        QVERIFY2(ReturnsAtOnce(path, [&] { outcome = readWith(reader, path, true); }), "the reader waited");
+        QVERIFY2(orvane_test::ReturnsAtOnce(path, [&] { outcome = readWith(reader, path, true); }), "the reader waited");
         QVERIFY2(!outcome.read, qPrintable(outcome.text));
     }
 

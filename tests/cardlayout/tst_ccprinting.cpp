@@ -7,12 +7,22 @@
 #include "platform/PageSetupString.h"
 #include "platform/ScriptedDialogService.h"
 
+#include "BoundSocket.h"
 #include "CardTestSupport.h"
 #include "OrvaneTestMain.h"
 #include "PdfReader.h"
+#include "PipeWatchdog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,7 +31,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 using CCPrinting::Grid;
 using CCPrinting::PageChoice;
@@ -99,6 +112,32 @@ QStringList CardsOfPage(int k)
     for (int card = k * 10 + 1; card <= qMin(k * 10 + 10, 26); ++card)
         names.append(QStringLiteral("Card%1").arg(card, 2, 10, QLatin1Char('0')));
     return names;
+}
+
+// A disk device of this machine, or nothing when it shows none (as in many
+// containers).
+QString FirstDiskDevice()
+{
+    const QDir dev(QStringLiteral("/dev"));
+    for (const QString& name : dev.entryList(QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        struct stat st{};
+        const QString path = dev.filePath(name);
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISBLK(st.st_mode))
+            return path;
+    }
+    return QString();
+}
+
+// The print dialog once it shows, or nothing after ten seconds.
+QPrintDialog* ShownPrintDialog()
+{
+    const QDeadlineTimer shown(10000);
+    while (!shown.hasExpired()) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            return dialog;
+        QTest::qWait(20);
+    }
+    return nullptr;
 }
 
 // A PDF writer whose pages after the first cannot be begun.
@@ -391,6 +430,116 @@ private slots:
         QCOMPARE(got.size(), printed.size());
         for (int i = 0; i < printed.size(); ++i)
             QCOMPARE(got.at(i), CardsOfPage(printed.at(i)));
+    }
+
+    // The real print dialog, printing to a PDF file: a named pipe, a socket
+    // or a disk device named as the file is refused at once with the message
+    // of a print that could not be saved, and the dialog stays open for
+    // another name; a character device is printed into.
+    void printDialog_refusesAPipeSocketOrDiskDeviceAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // how the reason starts; empty when the file is taken
+        QTest::newRow("a named pipe that no program reads") << "pipe" << "It is a named pipe";
+        QTest::newRow("a socket") << "socket" << "It is a socket";
+        QTest::newRow("a disk device") << "disk" << "It is a disk device";
+        QTest::newRow("a character device") << "/dev/null" << "";
+    }
+    void printDialog_refusesAPipeSocketOrDiskDeviceAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QString target = kind;
+        std::unique_ptr<orvane_test::BoundSocket> socket;
+        if (kind == "pipe") {
+            target = pdf(QStringLiteral("cards.fifo"));
+            QFile::remove(target);
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else if (kind == "socket") {
+            target = pdf(QStringLiteral("cards.sock"));
+            QFile::remove(target);
+            socket = std::make_unique<orvane_test::BoundSocket>(target);
+            QVERIFY(socket->isBound());
+        } else if (kind == "disk") {
+            target = FirstDiskDevice();
+            if (target.isEmpty())
+                QSKIP("this machine shows no disk device");
+        }
+        const QString instead = pdf(QStringLiteral("instead.pdf"));
+        QFile::remove(instead);
+        const cardtest::LoadedSpells spells(TwentySixSpells());
+        CCLayoutWdw wdw;
+        QTest::mouseClick(wdw.NameCheck(), Qt::LeftButton);
+
+        // Every message box is answered, whatever shows it: the dialog's
+        // own question before it replaces an existing file with Yes.
+        QStringList messages;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&messages] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages.append(box->text());
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    yes->click();
+                else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                    ok->click();
+                else
+                    box->reject();
+            }
+        });
+        answer.start(10);
+        QString problem;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            QPrintDialog* dialog = ShownPrintDialog();
+            if (!dialog) {
+                problem = "no print dialog showed";
+                return;
+            }
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!fileName || !printers || !buttons || !buttons->button(QDialogButtonBox::Ok)) {
+                problem = "this Qt's print dialog has other controls";
+                dialog->reject();
+                return;
+            }
+            // "Print to File (PDF)" is the last entry.
+            if (!fileName->isEnabled())
+                printers->setCurrentIndex(printers->count() - 1);
+            fileName->setText(target);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible();
+            if (!stayedOpen)
+                return;
+            fileName->setText(instead);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            if (dialog->isVisible()) {
+                problem = "the dialog stayed open for a file";
+                dialog->reject();
+            }
+        });
+        const bool atOnce = orvane_test::ReturnsAtOnce(
+            kind == "pipe" ? target : QString(), [&] { QTest::mouseClick(wdw.PrintBtn(), Qt::LeftButton); },
+            std::chrono::seconds(20));
+        answer.stop();
+
+        QVERIFY2(atOnce, "the print dialog waited on the file");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (reason.isEmpty()) {
+            // At most the dialog's own question about replacing the file.
+            QVERIFY2(messages.size() <= 1, qPrintable(messages.join(" | ")));
+            for (const QString& message : std::as_const(messages))
+                QVERIFY2(message.contains("already exists"), qPrintable(message));
+            QVERIFY(!stayedOpen);
+            QVERIFY(!QFile::exists(instead));
+        } else {
+            QCOMPARE(messages.size(), 1);
+            const QString refusal = QStringLiteral("The cards could not be printed to the file '%1'.\n%2")
+                                        .arg(QFileInfo(target).fileName(), reason);
+            QVERIFY2(messages.constFirst().startsWith(refusal), qPrintable(messages.constFirst()));
+            QVERIFY(stayedOpen);
+            QVERIFY(cardtest::PdfPageCount(instead) > 0);
+        }
     }
 
     void printButton_pagesPastTheLastOne_printNothingAndSaySo()
