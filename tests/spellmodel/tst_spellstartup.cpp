@@ -5,10 +5,13 @@
 #include "spellmodel/SpellListModule.h"
 #include "spellmodel/progBarWdw.h"
 
+#include "BoundSocket.h"
 #include "OrvaneTestMain.h"
 #include "SpellFileTestSupport.h"
 
 #include <QLabel>
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -122,18 +125,24 @@ private slots:
     // A master list that exists but cannot be read.
     void init_masterListUnreadable_data()
     {
-        QTest::addColumn<bool>("pipe");
-        QTest::newRow("a folder") << false;
-        QTest::newRow("a named pipe with no writer") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a named pipe with no writer") << "pipe";
+        QTest::newRow("a socket") << "socket";
     }
     void init_masterListUnreadable()
     {
-        QFETCH(bool, pipe);
+        QFETCH(QString, kind);
         const QString master = m_folder->file("all.txt").absoluteFilePath();
-        if (pipe)
+        std::unique_ptr<orvane_test::BoundSocket> socket;
+        if (kind == "pipe") {
             QCOMPARE(::mkfifo(QFile::encodeName(master).constData(), 0600), 0);
-        else
+        } else if (kind == "socket") {
+            socket = std::make_unique<orvane_test::BoundSocket>(master);
+            QVERIFY(socket->isBound());
+        } else {
             QDir().mkpath(master);
+        }
         m_dialogs->expectMessage(kLoadError);
         QCOMPARE(Init(), 0);
         QCOMPARE(m_dialogs->calls().size(), 1);
