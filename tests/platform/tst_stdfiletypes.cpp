@@ -240,7 +240,8 @@ private slots:
             << 4 << "CCLayout" << QStringList{"notes.txt.cclayout"} << "notes.txt" << false
             << "notes.txt.cclayout" << "" << QString();
         QTest::newRow("other extension, only the typed name exists (a pipe)")
-            << 4 << "CCLayout" << QStringList{"save1.fifo"} << "save1.fifo" << true << "" << "save1.fifo.cclayout" << QString();
+            << 4 << "CCLayout" << QStringList{"save1.fifo"} << "save1.fifo" << true
+            << "" << "save1.fifo.cclayout" << QString();
         QTest::newRow("other extension, a folder has the full name")
             << 4 << "CCLayout" << QStringList{"notes.txt", "notes.txt.cclayout/"} << "notes.txt" << true << ""
             << "" << QString();

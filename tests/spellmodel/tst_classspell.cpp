@@ -347,20 +347,29 @@ private slots:
         QCOMPARE(registry.value("wiz"), 0);
     }
 
+    // The entries are those a direct reading of each Level line gives,
+    // or, where a row writes them out, exactly those.
     void classList_isEveryClassAfterEveryLevelLine_data()
     {
         QTest::addColumn<QString>("lines");
-        QTest::newRow("no Level line") << "Range: Touch";
-        QTest::newRow("one line") << "Level: Clr 2, Sor/Wiz 3";
-        QTest::newRow("a new class on each line") << "Level: Clr 1\nLevel: Wiz 2\nLvl: Drd 3";
-        QTest::newRow("a class named again later") << "Level: Clr 1, Wiz 1\nLevel: Drd 2\nLevel: Clr 4";
-        QTest::newRow("respelled on a later line") << "Level: clr 1, Wiz 1\nLevel: Drd 2\nLevel: CLR 3\nLevel: Pal 1";
-        QTest::newRow("respelled twice on one line") << "Level: clr 1\nLevel: Clr 2, CLR 3, cLr 4\nLevel: Wiz 1";
-        QTest::newRow("respelled and back") << "Level: clr 1\nLevel: Clr 1, clr 2\nLevel: Wiz 1\nLevel: CLR 5";
-        QTest::newRow("new, then respelled on its own line") << "Level: Wiz 1\nLevel: clr 1, Clr 2\nLevel: Drd 1";
-        QTest::newRow("long form, then short form") << "Level: Cleric 1\nLevel: clr 2\nLevel: Druid 3";
-        QTest::newRow("lines without a class between") << "Level: see text\nLevel: Clr 1\nLevel:\nLevel: Wiz 2";
-        QTest::newRow("among other lines") << "Level: Clr 1\nRange: Touch\nLevel: Wiz 2\nA line.\nLvl: clr 3";
+        QTest::addColumn<QString>("written"); // the entries joined with ";"
+        QTest::newRow("no Level line") << "Range: Touch" << QString();
+        QTest::newRow("one line") << "Level: Clr 2, Sor/Wiz 3" << QString();
+        QTest::newRow("a new class on each line") << "Level: Clr 1\nLevel: Wiz 2\nLvl: Drd 3" << QString();
+        QTest::newRow("a class named again later") << "Level: Clr 1, Wiz 1\nLevel: Drd 2\nLevel: Clr 4" << QString();
+        QTest::newRow("respelled on a later line")
+            << "Level: clr 1, Wiz 1\nLevel: Drd 2\nLevel: CLR 3\nLevel: Pal 1" << QString();
+        QTest::newRow("respelled twice on one line")
+            << "Level: clr 1\nLevel: Clr 2, CLR 3, cLr 4\nLevel: Wiz 1" << QString();
+        QTest::newRow("respelled and back")
+            << "Level: clr 1\nLevel: Clr 1, clr 2\nLevel: Wiz 1\nLevel: CLR 5" << QString();
+        QTest::newRow("new, then respelled on its own line")
+            << "Level: Wiz 1\nLevel: clr 1, Clr 2\nLevel: Drd 1" << QString();
+        QTest::newRow("long form, then short form") << "Level: Cleric 1\nLevel: clr 2\nLevel: Druid 3" << QString();
+        QTest::newRow("lines without a class between")
+            << "Level: see text\nLevel: Clr 1\nLevel:\nLevel: Wiz 2" << QString();
+        QTest::newRow("among other lines")
+            << "Level: Clr 1\nRange: Touch\nLevel: Wiz 2\nA line.\nLvl: clr 3" << QString();
 
         // More classes than a record walks through one by one.
         QStringList many;
@@ -368,13 +377,26 @@ private slots:
             many.append(className(i) + " 1");
         QTest::newRow("many classes, some respelled")
             << "Level: " + many.join(", ") + "\nLevel: " + className(3).toUpper() + " 2, " + className(30) + " 1\nLevel: "
-                   + className(5).toLower() + " 3, " + className(29).toUpper() + " 1\nLevel: " + className(3) + " 4";
+                   + className(5).toLower() + " 3, " + className(29).toUpper() + " 1\nLevel: " + className(3) + " 4"
+            << QString();
+
+        // Seventeen classes on one line, then a line naming the seventeenth.
+        const QString seventeen = "Level: Caaa 1, Caab 1, Caac 1, Caad 1, Caae 1, Caaf 1, Caag 1, Caah 1, Caai 1, Caaj 1, "
+                                  "Caak 1, Caal 1, Caam 1, Caan 1, Caao 1, Caap 1, Caaq 1\n";
+        const QString sixteen = "Caaa;Caab;Caac;Caad;Caae;Caaf;Caag;Caah;Caai;Caaj;Caak;Caal;Caam;Caan;Caao;Caap;";
+        QTest::newRow("seventeen classes, then the seventeenth again")
+            << seventeen + "Level: Caaq 2" << sixteen + "Caaq;" + sixteen + "Caaq";
+        QTest::newRow("seventeen classes, then the seventeenth respelled")
+            << seventeen + "Level: CAAQ 2" << sixteen + "Caaq;" + sixteen + "CAAQ";
+        QTest::newRow("seventeen classes, then the first and a new one")
+            << seventeen + "Level: caaa 2, Cbaa 1" << sixteen + "Caaq;caaa;" + sixteen.mid(5) + "Caaq;Cbaa";
     }
     void classList_isEveryClassAfterEveryLevelLine()
     {
         QFETCH(QString, lines);
+        QFETCH(QString, written);
         const QStringList block = ("Spell\n" + lines).split(u'\n');
-        const QStringList expected = classListLineByLine(block);
+        const QStringList expected = written.isEmpty() ? classListLineByLine(block) : written.split(u';');
 
         // As parsed, and once more after completing an "As" reference that
         // the block's last line waits for (the block is parsed again).
