@@ -41,8 +41,16 @@ check() {
 }
 
 reset
+# only_the_list: the data folder holds all.txt and nothing else, so that no
+# temporary copy is left behind.
+only_the_list() {
+    left=$(ls -A "$folder" 2>/dev/null)
+    [ "$left" = "all.txt" ] || fail "the data folder holds: $(echo $left)"
+}
+
 check "first start, no Documents folder" "copied the sample list to $folder/all.txt"
 cmp -s "$sample" "$folder/all.txt" || fail "the sample was not copied"
+only_the_list
 
 reset
 mkdir -p "$folder" && echo "my own list" >"$folder/all.txt"
@@ -69,6 +77,7 @@ check "the copy is cut short" "the sample spell list was not copied" 8
 [ -n "$(ls -A "$folder" 2>/dev/null)" ] && fail "left behind: $(ls -A "$folder")"
 check "the run after a cut copy" "copied the sample list to $folder/all.txt"
 cmp -s "$sample" "$folder/all.txt" || fail "the sample was not copied whole"
+only_the_list
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
