@@ -3,7 +3,7 @@
 #include "spellmodel/ClassSpell.h"
 #include "spellmodel/SpellListModule.h"
 #include "textlayout/LaidOutText.h"
-#include "textlayout/LayoutTemplate.h"
+#include "textlayout/StyleTokens.h"
 
 #include <algorithm>
 #include <iterator>
@@ -158,9 +158,7 @@ int TemplateFiller::ValueFor(int step, const QString& separator)
     // A separator is the template's own text even where it stands in a
     // value: its protected colon is a colon, which, inside the value, opens
     // and closes no token.
-    QString shown = separator;
-    shown.replace(QChar(LayoutTemplate::kProtectedColon), u':');
-    m_sources.push_back(Source{step, separator, shown});
+    m_sources.push_back(Source{step, separator, StyleTokens::RestoreColons(separator)});
     return m_sourceIndex[key] = int(m_sources.size()) - 1;
 }
 
